@@ -1,0 +1,14 @@
+-- After rows were loaded with keys of their own: moves each generator past its table's keys.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+DECLARE NAME VARCHAR(31);
+DECLARE REACHED INTEGER;
+BEGIN
+  FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 INTO :NAME DO
+    EXECUTE STATEMENT
+      'SELECT GEN_ID(' || NAME || 'GEN, ' ||
+      'MAXVALUE(0, COALESCE(MAX(ISN), 0) - GEN_ID(' || NAME || 'GEN, 0))) FROM ' || NAME
+      INTO :REACHED;
+END^

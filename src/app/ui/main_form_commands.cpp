@@ -1,0 +1,36 @@
+// What the entries of the main menu do.
+
+#include <QApplication>
+
+#include "app/ui/main_form.h"
+#include "app/ui/settings_dialog.h"
+#include "app/ui/start_form.h"
+#include "common/ui/grid_setup.h"
+#include "platform/ui/messages.h"
+
+void TMainForm::wireCommands() {
+  // Dati
+  onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
+
+  // Serviss
+  command("Sistmasiestdana1", [this] { Ensure(SysCon, this).present(); });
+  command("Saglabtoaiuplatumudzana1", [this] { Saglabtoaiuplatumudzana1Click(); });
+
+  // Palīgs, and the tool bar's own button
+  onClick(entry("Parsistmu1"), [] { Ensure(StartForm).present(); });
+  command("Samazinat", [this] { showMinimized(); });
+}
+
+/// A command first takes the splash window away.
+void TMainForm::command(const QString& name, const std::function<void()>& handler) {
+  onClick(entry(name), [handler] {
+    if (StartForm) StartForm->close();
+    handler();
+  });
+}
+
+void TMainForm::Saglabtoaiuplatumudzana1Click() {
+  if (!Ask("Vai dzēst saglabātos aiļu platumus un logu izmērus ?", "TOLMEXA-A")) return;
+  ForgetStoredLayouts();
+  ShowMessage("Aiļu platumu un logu izmēru iestādījumi izdzēsti !!!");
+}

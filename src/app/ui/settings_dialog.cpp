@@ -1,0 +1,50 @@
+#include "app/ui/settings_dialog.h"
+
+#include "common/change_log.h"
+#include "common/system_settings.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/messages.h"
+
+TSysCon::TSysCon(QWidget* owner) : Form(owner, "Sistēmas iestatīšana", Kind::Dialog) {
+  setWindowFlag(Qt::WindowMinimizeButtonHint);
+  setFixedSize(846, 542);
+  ZQ_PARTRAUKUMI->setToolTip(
+      "00:00-7:45,9:45-10:00,12:00-13:00,15:00-15:15,17:15-17:30,19:30-24:00");
+  ZQ_SVETKI->setToolTip("01.01.2020,31.12.2020");
+
+  const Fields parameters{
+      {"", ZQ_ATLIK_KONTROLE},
+      {"Darba laika pātraukumi", ZQ_PARTRAUKUMI},
+      {"Svētku dienas", ZQ_SVETKI},
+      {"Darba dienas\nkavējuma sākuma laiks", Row{Grow(dtTimeKavets), Grow(Stretch{}, 5)}},
+      {"Darba stundu skaite\nmēnesī", Row{Grow(ZQ_MEN_STUNDAS), Grow(Stretch{}, 5)}},
+  };
+  auto* pages = new QTabWidget;
+  pages->addTab(Page("tabParametri", parameters), "Parametri");
+  setLayout(Column{pages, Row{Stretch{}, Saglabat, Aizvert}});
+
+  Bind(ZQ_ATLIK_KONTROLE, N_ISI2, "ZQ_ATLIK_KONTROLE");
+  Bind(ZQ_PARTRAUKUMI, N_ISI2, "ZQ_PARTRAUKUMI");
+  Bind(ZQ_SVETKI, N_ISI2, "ZQ_SVETKI");
+  Bind(dtTimeKavets, N_ISI2, "ZQ_DIENA_SAKAS");
+  Bind(ZQ_MEN_STUNDAS, N_ISI2, "ZQ_MEN_STUNDAS");
+  onClick(Saglabat, &TSysCon::SaglabatClick);
+  onClick(Aizvert, &Form::close);
+
+  N_ISI2.open(
+      "SELECT ISN, ZQ_ATLIK_KONTROLE, ZQ_PARTRAUKUMI, ZQ_SVETKI, ZQ_DIENA_SAKAS, ZQ_MEN_STUNDAS "
+      "FROM N_ISI2");
+  N_ISI2.edit();
+}
+
+void TSysCon::SaglabatClick() {
+  N_ISI2.flush();
+  try {
+    PostAndLog(N_ISI2, {.number = "SYSCON"});
+    N_ISI2.edit();
+  } catch (const Error& error) {
+    ShowMessage("Saglabāt neizdevās (2).\n" + MessageOf(error));
+  }
+  LoadSystemSettings(*MainFormDati);
+  close();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/db/record.h"
+
+/// Inserts a copy of a row and returns the copy's key. It takes every stored column that the table
+/// has, known to this program or not, but those in `changes`. Throws when the source is gone.
+Key CopyRow(const QString& table, Key source, const Params& changes = {});

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+/// Reports an error that a routine has caught: a row in O_ERRORINFO, then a message box. The row
+/// goes through the second connection, so it commits none of the work in hand.
+void ShowError(const QString& routine, const QString& message);

@@ -1,0 +1,15 @@
+#include "common/lookup.h"
+
+#include "common/error_log.h"
+#include "common/main_form_dati.h"
+
+QString GetNotUseString(const QString& table, Key key, const QString& column) {
+  try {
+    return Db()
+        .value("SELECT " + column + " FROM " + table + " WHERE ISN = :ISN", {{"ISN", key}})
+        .toText();
+  } catch (const DatabaseError& error) {
+    ShowError("GetNotUseString", "Kļūda :\n" + MessageOf(error));
+    return {};
+  }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/base/value.h"
+
+/// One column of one row as text; empty for NULL and for a missing row. An error is reported and
+/// gives the empty text too. It costs a statement, so lists join instead.
+QString GetNotUseString(const QString& table, Key key, const QString& column);

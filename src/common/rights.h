@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+inline constexpr auto kAdministrator = "ADMIN";
+
+/// The first four are the flags of an entry of the rights text; the others are the user's flags,
+/// and hold whatever the code.
+enum class Right {
+  Open,
+  Edit,
+  Add,
+  Delete,
+  DRIKST_BLACK,
+  LAUTATBL,
+  LAUTFREECENA,
+  NELABOIEPCENU,
+  NERADITIEPCENU,
+  VARZEMMINCEN,
+  TIKAILIETOTAJAKL,
+  LAUTFREECENAPAKALP,
+};
+
+/// Whether the logged-in user holds the right. The rights text is a run of entries such as
+/// "!E_TTFF": a code, "_" and a "T" for each of open, edit, add and delete that is allowed.
+bool CheckUserRight(const QString& code, Right kind);
+
+/// Whether any entry of the rights text with exactly this code allows anything at all.
+bool HasAnyRight(const QString& code);
+
+/// Reads the user's flags and rights texts from O_USERS into the data module.
+void LoadUserRights(const QString& userName);
+
+enum class UserInfo { FullName = 1, NeblokPecIzdr, GoodsGroups };
+/// One column of the user's row; empty when there is no such user.
+QString GetUserInfo(const QString& userName, UserInfo mode);

@@ -1,0 +1,47 @@
+#include "platform/base/encoding.h"
+
+#include <QStringDecoder>
+#include <numeric>
+
+#include "platform/base/error.h"
+
+namespace {
+
+/// The character of each byte, at that byte's position.
+const QString& Win1257Characters() {
+  static const QString characters = [] {
+    QByteArray bytes(256, Qt::Uninitialized);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    return QString{QStringDecoder{"windows-1257"}.decode(bytes)};
+  }();
+  return characters;
+}
+
+}  // namespace
+
+QByteArray Encode(const QString& text, Encoding encoding) {
+  if (encoding == Encoding::Utf8) return text.toUtf8();
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const QChar character : text) {
+    const qsizetype byte =
+        character.unicode() < 0x80 ? character.unicode() : Win1257Characters().indexOf(character);
+    if (byte < 0)
+      throw Error{QString{"Zīmi \"%1\" šajā datu bāzē saglabāt nevar !!!"}.arg(character)};
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+QString Decode(QByteArrayView bytes, Encoding encoding) {
+  if (encoding == Encoding::Utf8) return QString::fromUtf8(bytes);
+  const QString& characters = Win1257Characters();
+  QString text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) text += characters[static_cast<uchar>(byte)];
+  return text;
+}
+
+QString DecodeUnknown(QByteArrayView bytes) {
+  return Decode(bytes, bytes.isValidUtf8() ? Encoding::Utf8 : Encoding::Win1257);
+}

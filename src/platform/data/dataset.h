@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QObject>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/db/connection.h"
+
+/// The rows of a statement with a current row, which can be edited when the dataset has a table.
+///
+/// Rows are fetched as they are needed, and the table's blobs only when the current row is asked
+/// for them. Input is kept aside until post(); moving, reopening and cancel() drop it.
+class Dataset : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class State { Browse, Edit, Insert };
+  using Formula = std::function<Value(const Record&)>;
+
+  /// `table` is where post() writes: its columns that the statement selects under their own names.
+  explicit Dataset(Connection& db, QString table = {});
+
+  Connection& db() const { return db_; }
+  const QString& table() const { return table_; }
+
+  /// Adds a field that is worked out from the others, also from unsaved input. Call before open().
+  void addCalculated(const QString& name, Formula formula);
+
+  /// Runs the statement and stands on its first row. After a failure the dataset is closed.
+  void open(const QString& sql, const Params& params = {});
+  /// Opens all columns of one row of the table; the dataset is empty when there is no such row.
+  void openRow(Key key);
+  /// Runs the last statement again and returns to the row with the key, when it is there.
+  void reopen(Key key = 0);
+  /// Shows rows that were put together in memory.
+  void load(const FieldList& fields, std::vector<std::vector<Value>> rows);
+  void close();
+  bool isOpen() const { return fields_ != nullptr; }
+
+  const FieldList& fields() const { return blank_.fields(); }
+  bool has(QAnyStringView name) const { return blank_.has(name); }
+
+  /// The rows fetched so far.
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  bool isEmpty() const { return rows_.empty(); }
+  bool canFetchMore() const { return query_.has_value(); }
+  void fetchMore();
+  void fetchAll();
+  /// A row as it was fetched. Here a blob of the table that nobody has asked for is still NULL.
+  const Record& row(int index) const { return rows_.at(static_cast<size_t>(index)).record; }
+
+  /// The index of the current row; -1 when there are no rows.
+  int position() const { return position_; }
+  /// Moves to the row, or to the nearest one that exists.
+  void moveTo(int index);
+  /// Moves to the first matching row from `from` on. Stays put and returns false if there is none.
+  bool locateIf(const std::function<bool(const Record&)>& matches, int from = 0);
+  bool locate(Key key);
+
+  /// A field of the current row, with unsaved input. NULL when there is no row.
+  Value operator[](QAnyStringView name) const;
+  /// A field of the current row as it was fetched. NULL in a new row.
+  Value oldValue(QAnyStringView name) const;
+  /// 0 for a new row, and when there is no row.
+  Key key() const { return oldValue("ISN").toInt(); }
+
+  State state() const { return state_; }
+  bool isEditing() const { return state_ != State::Browse; }
+  /// Starts editing the current row; false when there is none.
+  bool edit();
+  /// Starts a new row with every field NULL. It joins the rows when it is posted.
+  void append();
+  /// Starts a new row with the values of the current one, but for its key.
+  void appendCopy();
+  void cancel();
+  void set(QAnyStringView name, const Value& value);
+
+  /// Has the bound editors finish their input; throws a Refusal for text that is no valid value.
+  /// Call it before checking the row.
+  void flush();
+  /// The table's columns that the input changes, with their new values.
+  Params changes() const;
+  /// Writes the changed columns and returns the row's key; throws when the row is gone. Inside a
+  /// unit of work the input stays until the unit commits, so a failed command loses no typing.
+  Key post();
+
+ signals:
+  void aboutToReset();
+  /// The rows, and perhaps the fields, were replaced.
+  void reset();
+  void aboutToAddRows(int count);
+  void rowsAdded();
+  /// Another row is current, or the current row's values were replaced.
+  void currentChanged();
+  void stateChanged();
+  void fieldChanged(const QString& name);
+  void flushRequested();
+
+ private:
+  struct Row {
+    Record record;
+    /// The blob columns that hold something which has not been read yet.
+    std::set<size_t> unread;
+  };
+
+  void replace(const std::function<void()>& fill);
+  void setFields(FieldList fields);
+  std::vector<Row> fetch(size_t most);
+  void addRows(std::vector<Row> rows);
+  Record makeRecord(std::vector<Value> values) const;
+  void calculate(Record& record) const;
+  bool isOwn(size_t column) const;
+  Value stored(size_t column) const;
+  Record edited() const;
+  void setState(State state);
+  void accept(Key key);
+
+  Connection& db_;
+  QString table_;
+  std::vector<std::pair<QString, Formula>> formulas_;
+
+  QString sql_;
+  Params params_;
+  std::optional<Query> query_;
+  std::shared_ptr<const FieldList> fields_;
+  Record blank_;
+  /// Reading a blob fills it in, which is no change that a caller can see.
+  mutable std::deque<Row> rows_;
+  int position_ = -1;
+
+  State state_ = State::Browse;
+  std::map<size_t, Value> input_;
+};
+
+/// Tells the user that another seat has deleted the row being worked on.
+[[noreturn]] void ThrowRowIsGone();

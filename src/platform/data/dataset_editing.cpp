@@ -1,0 +1,111 @@
+// Editing the current row of a dataset.
+
+#include <QPointer>
+
+#include "platform/data/dataset.h"
+
+void ThrowRowIsGone() { throw Error{"Ieraksts nav atrasts, to ir izdzēsis cits lietotājs !!!"}; }
+
+Value Dataset::operator[](QAnyStringView name) const {
+  if (!isOpen()) return {};
+  const size_t column = fields_->indexOf(name);
+  if (const auto typed = input_.find(column); typed != input_.end()) return typed->second;
+  const bool isCalculated = column >= fields_->size() - formulas_.size();
+  return isCalculated && isEditing() ? edited().at(column) : stored(column);
+}
+
+Record Dataset::edited() const {
+  Record record = state_ == State::Insert ? blank_ : row(position_);
+  for (const auto& [column, value] : input_) record.setAt(column, value);
+  calculate(record);
+  return record;
+}
+
+bool Dataset::edit() {
+  if (isEditing()) return true;
+  if (isEmpty()) return false;
+  setState(State::Edit);
+  return true;
+}
+
+void Dataset::append() {
+  if (!isOpen()) throw Error{"Saraksts nav atvērts !!!"};
+  input_.clear();
+  setState(State::Insert);
+  emit currentChanged();
+}
+
+void Dataset::appendCopy() {
+  cancel();
+  if (isEmpty()) ThrowRowIsGone();
+  std::map<size_t, Value> copied;
+  for (size_t column = 0; column < fields_->size() - formulas_.size(); ++column) {
+    if ((*fields_)[column].name != u"ISN") copied[column] = stored(column);
+  }
+  input_ = std::move(copied);
+  setState(State::Insert);
+  emit currentChanged();
+}
+
+void Dataset::cancel() {
+  if (!isEditing()) return;
+  input_.clear();
+  setState(State::Browse);
+  emit currentChanged();
+}
+
+void Dataset::setState(State state) {
+  state_ = state;
+  emit stateChanged();
+}
+
+void Dataset::set(QAnyStringView name, const Value& value) {
+  if (!isEditing()) throw Error{"Ieraksts nav atvērts labošanai !!!"};
+  const size_t column = fields_->indexOf(name);
+  input_[column] = value;
+  emit fieldChanged((*fields_)[column].name);
+}
+
+void Dataset::flush() {
+  if (isEditing()) emit flushRequested();
+}
+
+Params Dataset::changes() const {
+  Params changed;
+  for (const auto& [column, value] : input_) {
+    if (isOwn(column) && value != stored(column))
+      changed.push_back({(*fields_)[column].name, value});
+  }
+  return changed;
+}
+
+Key Dataset::post() {
+  if (!isEditing()) return key();
+  flush();
+  Key saved = key();
+  if (state_ == State::Insert) {
+    saved = db_.insert(table_, changes());
+  } else if (!db_.update(table_, saved, changes())) {
+    ThrowRowIsGone();
+  }
+  db_.afterCommit([self = QPointer{this}, saved] {
+    if (self && self->isEditing()) self->accept(saved);
+  });
+  return saved;
+}
+
+void Dataset::accept(Key key) {
+  input_[fields_->indexOf("ISN")] = key;
+  Record record = edited();
+  if (state_ == State::Insert) {
+    addRows({Row{std::move(record)}});
+    position_ = rowCount() - 1;
+  } else {
+    Row& current = rows_[static_cast<size_t>(position_)];
+    current.record = std::move(record);
+    for (const auto& [column, value] : input_) current.unread.erase(column);
+  }
+  input_.clear();
+  setState(State::Browse);
+  emit currentChanged();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// A statement in the form that the server takes: "?" for each parameter, and their names in order.
+struct PositionalSql {
+  QString text;
+  QStringList names;
+};
+
+/// Finds the ":NAME" parameters. Quoted texts, comments and the body of a block or a procedure,
+/// where ":NAME" is a variable, are left alone.
+PositionalSql ToPositional(const QString& sql);
+
+/// The statements of a script. Each ends with ";", or with what "SET TERM" last named.
+QStringList SplitScript(const QString& script);

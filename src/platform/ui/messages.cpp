@@ -1,0 +1,63 @@
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+int RunBox(QMessageBox::Icon icon, const QString& text, const QString& caption,
+           QMessageBox::StandardButtons buttons) {
+  QMessageBox box{icon, caption.isEmpty() ? QApplication::applicationName() : caption, text,
+                  buttons, QApplication::activeWindow()};
+  box.setTextFormat(Qt::PlainText);  // messages quote stored texts, which must not become markup
+  return box.exec();
+}
+
+void Tell(QMessageBox::Icon icon, const QString& text, const QString& caption) {
+  if (PromptAnswerer) {
+    PromptAnswerer({Prompt::Kind::Message, text});
+  } else {
+    RunBox(icon, text, caption, QMessageBox::Ok);
+  }
+}
+
+std::optional<QString> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text, const QString& caption) {
+  Tell(QMessageBox::NoIcon, text, caption);
+}
+
+void ShowFailure(const QString& text) { Tell(QMessageBox::Critical, text, {}); }
+
+bool Ask(const QString& question, const QString& caption) {
+  if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::Question, question}).has_value();
+  return RunBox(QMessageBox::Question, question, caption, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+std::optional<QString> AskText(const QString& caption, const QString& label,
+                               const QString& initial) {
+  if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::Text, label});
+  bool accepted = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, label,
+                                             QLineEdit::Normal, initial, &accepted);
+  if (!accepted) return std::nullopt;
+  return text;
+}
+
+std::optional<QString> AskFileToOpen(const QString& filter, const QString& start) {
+  if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::File, filter});
+  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, start, filter));
+}
+
+std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested) {
+  if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::File, filter});
+  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, suggested, filter));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Message and file boxes. This header needs no widgets, so rules may report through it too.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+void ShowMessage(const QString& text, const QString& caption = {});
+/// The box for an error that nothing else dealt with.
+void ShowFailure(const QString& text);
+/// A yes/no question; true only for yes.
+bool Ask(const QString& question, const QString& caption = {});
+
+// These give nothing when the user cancels. A filter reads "Attēli (*.png *.jpg)".
+std::optional<QString> AskText(const QString& caption, const QString& label,
+                               const QString& initial = {});
+std::optional<QString> AskFileToOpen(const QString& filter = {}, const QString& start = {});
+std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested);
+
+struct Prompt {
+  enum class Kind { Message, Question, Text, File };
+  Kind kind;
+  /// The message, the question, the input's label or the file filter.
+  QString text;
+};
+
+/// When set, it answers in the person's place and no box opens. No result means no, or cancel.
+inline std::function<std::optional<QString>(const Prompt&)> PromptAnswerer;

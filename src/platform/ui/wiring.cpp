@@ -1,0 +1,32 @@
+#include "platform/ui/wiring.h"
+
+#include <QTabWidget>
+
+#include "platform/base/error.h"
+#include "platform/ui/messages.h"
+
+bool Guarded(const std::function<void()>& step, QWidget* window) {
+  try {
+    step();
+    return true;
+  } catch (const Refusal& refusal) {
+    ShowMessage(MessageOf(refusal));
+    if (window && !refusal.control().isEmpty()) {
+      if (auto* control = window->findChild<QWidget*>(refusal.control())) Focus(control);
+    }
+  } catch (const std::exception& error) {
+    ShowFailure(MessageOf(error));
+  } catch (...) {
+    ShowFailure({});
+  }
+  return false;
+}
+
+void Focus(QWidget* control) {
+  for (QWidget* page = control; !page->isWindow(); page = page->parentWidget()) {
+    // A page lies in a stack, and the stack in its tab widget.
+    auto* pages = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    if (pages && pages->indexOf(page) >= 0) pages->setCurrentWidget(page);
+  }
+  control->setFocus();
+}

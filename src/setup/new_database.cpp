@@ -1,0 +1,67 @@
+#include "setup/new_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/main_form_dati.h"
+#include "common/reserved_rows.h"
+#include "platform/db/sql_text.h"
+#include "platform/seat/clock.h"
+
+namespace {
+
+/// A path with a server's name before it does not begin like one of this machine.
+bool IsLocal(const QString& path) { return QDir::isAbsolutePath(path); }
+
+void Create(const QString& path, Encoding encoding, std::initializer_list<const char*> scripts) {
+  if (IsLocal(path)) {
+    if (QFile::exists(path)) throw Error{"Fails jau ir, to nepārraksta: " + path};
+    QFileInfo{path}.dir().mkpath(".");
+  }
+  Connection db;
+  db.create(path, MainFormDati->ServerAccount, encoding);
+  if (encoding == Encoding::Utf8) RunScript(db, "latvian_order");
+  for (const auto* script : scripts) RunScript(db, script);
+}
+
+bool Opens(const QString& path) {
+  try {
+    Connection{}.open(path, MainFormDati->ServerAccount);
+    return true;
+  } catch (const DatabaseError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void CreateShopDatabase(const QString& path, Encoding encoding) {
+  Create(path, encoding,
+         {"schema_system", "schema_lists", "schema_production", "schema_stock", "schema_keys"});
+  MainFormDati->open(path);  // loading the settings makes their rows, and the reserved ones
+  PievienoNav(Db(), "N_ZQ_STADIJA");
+  RunScript(Db(), "starting_rows");
+
+  const QString second = MainFormDati->PrecesFreePath;
+  const bool exists = IsLocal(second) ? QFile::exists(second) : Opens(second);
+  if (!exists) Create(second, encoding, {"second_database"});
+}
+
+void LoadSampleShop() {
+  for (const auto* script : {"sample_lists", "sample_production", "advance_keys"}) {
+    RunScript(Db(), script);
+  }
+}
+
+void RunScript(Connection& db, const QString& name) {
+  QFile file{":/db/" + name + ".sql"};
+  if (!file.open(QFile::ReadOnly)) throw Error{file.fileName() + ": " + file.errorString()};
+  for (const QString& statement : SplitScript(QString::fromUtf8(file.readAll()))) {
+    try {
+      db.execute(statement, {{"TODAY", Today()}});
+    } catch (const DatabaseError& error) {
+      throw Error{name + ".sql: " + statement.section('\n', 0, 0) + '\n' + MessageOf(error)};
+    }
+  }
+}

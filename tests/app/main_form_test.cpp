@@ -1,0 +1,97 @@
+#include "app/ui/main_form.h"
+
+#include "app/ui/settings_dialog.h"
+#include "app/ui/start_form.h"
+#include "platform/seat/settings.h"
+#include "support/window_test.h"
+
+namespace {
+
+class MainWindow : public WindowTest {
+ protected:
+  MainWindow() : WindowTest(Shop::Sample) {}
+  ~MainWindow() override {
+    delete MainForm;
+    delete StartForm;
+  }
+
+  void open() { use(Ensure(MainForm, "PARAUGS")); }
+
+  void openSettings() {
+    use(*MainForm);
+    click("Sistmasiestdana1");
+    use(*SysCon);
+  }
+};
+
+TEST_F(MainWindow, RightsHoldEvenWhenStartingUpFails) {
+  logInAs("ANNA", "!?_FFFT!O_T");
+  failStatements("N_ISI2");
+  open();
+  EXPECT_THAT(messages(), ElementsAre(kInjectedFailure));
+
+  QStringList enabled;
+  for (const QObject* object : MainForm->findChildren<QObject*>()) {
+    const bool named = !object->objectName().isEmpty() && !object->objectName().startsWith("qt_");
+    if (named && object->property("enabled").toBool()) enabled << object->objectName();
+  }
+  EXPECT_THAT(enabled,
+              UnorderedElementsAre("Darbinieki1", "btDarbinieki", "Darbuplns1", "btDarbuPlans",
+                                   "Beigtdarbu1", "spBeigtDarbu", "Saglabtoaiuplatumudzana1",
+                                   "Parsistmu1", "Samazinat", "spMimimizet"));
+}
+
+TEST_F(MainWindow, StoredLayoutsAreForgottenOnlyOnYes) {
+  Settings{"GridSetup"}.setText("grd", "[]");
+  Settings{"PrecesKlasif"}.setInteger("Width", 1);
+  Settings{"PrecesKlasif"}.setInteger("Cits", 1);
+  open();
+  snap();
+  click("Parsistmu1");
+  EXPECT_TRUE(StartForm->isVisible());
+
+  answerNo();
+  click("Saglabtoaiuplatumudzana1");
+  EXPECT_TRUE(Settings{"GridSetup"}.exists());
+  EXPECT_FALSE(StartForm->isVisible());
+
+  answerYes();
+  click("Saglabtoaiuplatumudzana1");
+  EXPECT_THAT(messages(), ElementsAre(Has("izdzēsti")));
+  EXPECT_THAT(Settings{"GridSetup"}.names() + Settings{"PrecesKlasif"}.names(),
+              ElementsAre("Cits"));
+}
+
+TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {
+  open();
+  openSettings();
+  snap();
+  click("ZQ_ATLIK_KONTROLE");
+  type("ZQ_PARTRAUKUMI", "12:00-12:30");
+  type("dtTimeKavets", "7:45:00");
+  click("Aizvert");
+  EXPECT_TRUE(MainFormDati->StockControlOnAssign);
+
+  otherSeat().execute("UPDATE N_ISI2 SET ZQ_MEN_STUNDAS = 160");
+  openSettings();
+  click("Saglabat");
+  EXPECT_FALSE(SysCon->isVisible() || MainFormDati->StockControlOnAssign);
+  EXPECT_EQ(MainFormDati->WorkBreaks, "12:00-12:30");
+  EXPECT_THAT(stored("SELECT ZQ_DIENA_SAKAS, ZQ_MEN_STUNDAS FROM N_ISI2"),
+              ElementsAre("30.12.1899 7:45:00|160"));
+  EXPECT_THAT(changeLog(), ElementsAre("L|N_ISI2|10"));
+}
+
+TEST_F(MainWindow, SettingsThatCannotBeSavedStayTypedAndUnlogged) {
+  open();
+  openSettings();
+  type("ZQ_MEN_STUNDAS", "170");
+  failStatements("UPDATE N_ISI2");
+  click("Saglabat");
+  EXPECT_THAT(messages(), ElementsAre(Has("Saglabāt neizdevās (2).")));
+  EXPECT_THAT(changeLog(), IsEmpty());
+  openSettings();
+  EXPECT_EQ(text("ZQ_MEN_STUNDAS"), "170");
+}
+
+}  // namespace

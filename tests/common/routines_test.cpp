@@ -1,0 +1,52 @@
+#include <numeric>
+
+#include "common/dates.h"
+#include "common/key_set.h"
+#include "common/scramble.h"
+#include "common/texts.h"
+#include "platform/base/encoding.h"
+#include "support/shop_test.h"
+
+TEST(Dates, MonthsBeginAndEndAtMidnight) {
+  EXPECT_EQ(FirstDayOfMonth(At("15.03.2024 14:30")), At("01.03.2024"));
+  EXPECT_EQ(LastDayOfMonth(At("15.02.2024 14:30")), At("29.02.2024"));
+  EXPECT_EQ(LastDayOfMonth(At("31.12.2023")), At("31.12.2023"));
+  EXPECT_EQ(YearOfDate(At("31.12.1999 23:59")), 1999);
+  EXPECT_EQ(DateToIsoText(At("5.3.2024")), "2024-03-05");
+}
+
+TEST(Texts, AreJoinedSearchedAndTranslated) {
+  EXPECT_EQ(JoinConditions({"", "A=1", "", "B=2"}), " AND A=1 AND B=2");
+  EXPECT_EQ(PosNth("||", "a||b||c", 2), 5);
+  EXPECT_EQ(PosNth("||", "|||", 2), 2);
+  EXPECT_EQ(PosNth("||", "a||b||c", 3) + PosNth("", "a", 1) + PosNth("a", "a", 0), 0);
+  EXPECT_EQ(ReplaceChars("abc", "ab", "ba"), "bac");
+}
+
+TEST(KeySets, AreReadTolerantly) {
+  EXPECT_THAT(ParseKeySet(u"|12||x||40||||40||7"), ElementsAre(12, 40, 40));
+  EXPECT_EQ(KeySetText({12, 40}), "|12||40|");
+  EXPECT_FALSE(KeySetContains("|112||120|", 12));
+  EXPECT_THAT(KeysFoundIn("3,7, 1=1) --"), ElementsAre(3, 7, 1, 1));
+}
+
+TEST_F(ShopTest, AConditionTakesAnyNumberOfKeys) {
+  Keys keys(5000);
+  std::iota(keys.rbegin(), keys.rend(), 1);
+  EXPECT_THAT(stored("SELECT ISN FROM N_BANKA WHERE " + InKeys("ISN", keys)), ElementsAre("1"));
+  EXPECT_THAT(stored("SELECT ISN FROM N_BANKA WHERE " + InKeys("ISN", {})), IsEmpty());
+}
+
+TEST(Scrambling, RoundTripsAndCanAlwaysBeStored) {
+  QString alphabet = "ĀāČčĒēĢģĪīĶķĻļŅņŠšŪūŽž€";
+  for (char ascii = ' '; ascii <= '~'; ++ascii) alphabet += ascii;
+  for (const QChar first : alphabet) {
+    const QString plain = first + alphabet + ' ';
+    const QString scrambled = ScrambleText(plain);
+    ASSERT_EQ(UnscrambleText(scrambled), plain);
+    ASSERT_FALSE(scrambled.contains(' ') || scrambled.contains(QChar{}));
+    ASSERT_EQ(Encode(scrambled, Encoding::Win1257).size(), plain.size());
+  }
+  EXPECT_FALSE(CanScramble("пароль"));
+  EXPECT_EQ(ScrambleText("ADMIN"), "-M@ļ+") << "stored users could no longer log in";
+}

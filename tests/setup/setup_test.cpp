@@ -1,0 +1,83 @@
+#include <QProcess>
+
+#include "common/scramble.h"
+#include "platform/seat/settings.h"
+#include "support/folders.h"
+#include "support/shop_test.h"
+
+namespace {
+
+class SetupTool : public SeatTest {
+ protected:
+  /// What the tool complained of; empty when it succeeded.
+  static QString setup(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess tool;
+    tool.start(InBuildFolder("bin/kalvetra-setup"), arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
+    EXPECT_TRUE(tool.waitForFinished(120'000));
+    const QString complaint = tool.readAllStandardError();
+    EXPECT_EQ(tool.exitCode() == 0, complaint.isEmpty()) << complaint;
+    return complaint;
+  }
+};
+
+TEST_F(SetupTool, MakesAShopOnceAndListsIt) {
+  const QString path = inFolder("jauna mape/DB/PRECES.GDB");
+  EXPECT_EQ(setup({"account"}, "slepens\n"), "");
+  EXPECT_EQ(setup({"create", path, "--company", "SIA Ozols", "--name", "MŪSU"}), "");
+  EXPECT_THAT(setup({"create", path}), Has("jau ir"));
+  EXPECT_EQ(setup({"add", "OTRA", path}), "");
+  EXPECT_THAT(setup({"add", "ZUDUSI", inFolder("missing.gdb")}), Has("missing.gdb"));
+  EXPECT_THAT(Settings{"Bazes"}.names(), ElementsAre("MŪSU", "OTRA"));
+
+  TMainFormDati data;
+  data.open(path);
+  EXPECT_EQ(data.ServerAccount.password, "slepens");
+  EXPECT_EQ(data.CompanyName, "SIA Ozols");
+  EXPECT_THAT(Db().value("SELECT MERVIENIBAS FROM N_ISI2").toText(), Has("gab\r\n"));
+  EXPECT_EQ(Db().insert("N_AGENTS", {{"GNOS", "x"}}), 11);
+}
+
+TEST_F(SetupTool, ChangesOnlyWhatItIsToldOfAUser) {
+  const QString path = CopyShop(Shop::Empty, inFolder("shop"));
+  EXPECT_EQ(setup({"user", path, "anna", "--password", "--stations", "12,40"}, "Ābols\n"), "");
+  EXPECT_EQ(setup({"user", path, "ANNA", "--rights", "!E_TTFF"}), "");
+  EXPECT_THAT(setup({"user", path, "ANNA", "--rights", "!E"}), Has("tiesību"));
+  EXPECT_THAT(setup({"user", path, "ANNA", "--password"}, "пароль\n"), Has("burti"));
+  EXPECT_THAT(setup({"user", path, "ANNA", "--password"}), Has("nav ievadīta"));
+
+  Connection db;
+  db.open(path, {});
+  EXPECT_THAT(db.row("SELECT GNOS, PASWORD, IESPEJAS, NODALAS FROM O_USERS").values(),
+              ElementsAre(ScrambleText("ANNA"), ScrambleText("Ābols"), "!E_TTFF", "12,40,"));
+}
+
+class SampleShop : public ShopTest {
+ protected:
+  SampleShop() : ShopTest(Shop::Sample) {}
+};
+
+TEST_F(SampleShop, HasWorksInEveryStateAndBooksThatAgree) {
+  EXPECT_THAT(stored("SELECT DISTINCT KONTROLE FROM O_ZQ_DARBI ORDER BY 1"),
+              ElementsAre("NULL", "1", "2", "3"));
+  EXPECT_THAT(stored("SELECT ISPRECE FROM O_TEKATLIK WHERE ATLIKUMS < 0"), IsEmpty());
+  EXPECT_EQ(stored("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK"),
+            stored("SELECT SUM(DAUDZUMS) FROM O_PRECE"));
+  EXPECT_THAT(
+      stored("SELECT A.ISN FROM O_ZQ_TIME A JOIN O_ZQ_TIME B ON B.ISAGENTS = A.ISAGENTS "
+             "AND B.ISN > A.ISN AND B.TIME_START < A.TIME_END AND A.TIME_START < B.TIME_END"),
+      IsEmpty());
+  EXPECT_GT(insert("N_KLPREC", {{"ISPRGRUPA", 1}}), 503) << "keys go on after the sample's own";
+}
+
+TEST_F(SampleShop, RowsInUseCannotBeDeleted) {
+  const std::vector<std::pair<QString, Key>> used{
+      {"N_AGENTS", 111}, {"N_DEPART", 104},     {"N_KLIENT", 101},     {"N_KLPREC", 301},
+      {"N_PRGRUP", 111}, {"N_ZQ_STADIJA", 103}, {"O_ZQ_PASUT_HD", 101}};
+  for (const auto& [table, key] : used) {
+    EXPECT_THROW(Db().remove(table, key), DatabaseError) << table;
+  }
+}
+
+}  // namespace

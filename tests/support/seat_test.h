@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "platform/base/error.h"
+#include "platform/base/value.h"
+#include "support/test_day.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const Value& value, std::ostream* out);
+std::ostream& operator<<(std::ostream& out, const QString& text);
+
+template <>
+class testing::internal::UniversalPrinter<Moment> {
+ public:
+  static void Print(Moment moment, std::ostream* out) { *out << MomentText(moment); }
+};
+
+/// Matches a QString that has this text in it.
+testing::Matcher<const QString&> Has(const QString& part);
+
+/// "02.03.2026 09:00" or "02.03.2026" as a moment.
+Moment At(const QString& text);
+
+/// The text of the Error that the step throws; empty when it throws none.
+QString FailureOf(const std::function<void()>& step);
+
+/// A seat of the test's own: a folder, empty settings, a stopped clock, and boxes that are answered
+/// from a queue. A message that the test never reads, or a question without an answer, fails it.
+class SeatTest : public testing::Test {
+ protected:
+  SeatTest();
+  ~SeatTest() override;
+
+  /// Sets the clock: at("02.03.2026 09:00").
+  static void at(const QString& moment);
+
+  QString inFolder(const QString& name) const { return folder_.filePath(name); }
+  /// Writes a file into the test's folder and returns its path.
+  QString writeFile(const QString& name, const QByteArray& content) const;
+
+  void answerYes() { answers_.emplace_back("yes"); }
+  /// Says no to the next question, or cancels the next file or text box.
+  void answerNo() { answers_.emplace_back(std::nullopt); }
+  /// The path for the next file box, or the text for the next text box.
+  void answerWith(const QString& text) { answers_.emplace_back(text); }
+
+  /// The messages shown, or the questions asked, since the last call.
+  QStringList messages() { return std::exchange(messages_, {}); }
+  QStringList questions() { return std::exchange(questions_, {}); }
+  /// The files that were handed to the desktop to open.
+  const QStringList& openedFiles() const;
+
+ private:
+  class Desktop;
+
+  QTemporaryDir folder_;
+  std::unique_ptr<Desktop> desktop_;
+  std::deque<std::optional<QString>> answers_;
+  QStringList messages_;
+  QStringList questions_;
+};
