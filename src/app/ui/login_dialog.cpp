@@ -15,6 +15,7 @@ TEnterPasword::TEnterPasword(QWidget* owner) : Form(owner, "Paroles ievads", Kin
                  Qt::WindowStaysOnTopHint);
   ForceUpperCase(shLietotajs);
   Password->setEchoMode(QLineEdit::Password);
+  Password->setStyleSheet("lineedit-password-character: 42");  // "*"
   StatusBar1->setSizeGripEnabled(false);
   setLayout(Column{
       Fields{{"Datu bāze", cmbDatuBaze}},

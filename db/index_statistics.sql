@@ -1,0 +1,10 @@
+-- After a large load: tells the optimiser how selective each index has become.
+
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+DECLARE NAME VARCHAR(31);
+BEGIN
+  FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0 INTO :NAME DO
+    EXECUTE STATEMENT 'SET STATISTICS INDEX ' || NAME;
+END^
