@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QProcess>
 
 #include "common/scramble.h"
 #include "platform/seat/settings.h"
 #include "support/folders.h"
+#include "support/private_server.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -37,6 +39,22 @@ TEST_F(SetupTool, MakesAShopOnceAndListsIt) {
   EXPECT_EQ(data.CompanyName, "SIA Ozols");
   EXPECT_THAT(Db().value("SELECT MERVIENIBAS FROM N_ISI2").toText(), Has("gab\r\n"));
   EXPECT_EQ(Db().insert("N_AGENTS", {{"GNOS", "x"}}), 11);
+}
+
+TEST_F(SetupTool, MakesAShopOnAServerWithTheStoredAccount) {
+  const PrivateServer server;
+  for (const auto* folder : {"DB", "DBF_D"}) QDir{}.mkpath(inFolder(folder));
+  const QString path = server.pathOf(inFolder("DB/PRECES.GDB"));
+  EXPECT_THAT(setup({"create", path}), Has("password"));
+
+  EXPECT_EQ(setup({"account"}, server.account().password.toUtf8()), "");
+  EXPECT_EQ(setup({"create", path, "--company", "SIA Ozols"}), "");
+  EXPECT_NE(setup({"create", path}), "");
+
+  TMainFormDati data;
+  data.open(path);
+  EXPECT_EQ(data.CompanyName, "SIA Ozols");
+  EXPECT_TRUE(data.dbPrecesFree().row("SELECT FIELD_DESC FROM D_KLPREC"));
 }
 
 TEST_F(SetupTool, ChangesOnlyWhatItIsToldOfAUser) {
