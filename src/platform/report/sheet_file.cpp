@@ -1,0 +1,65 @@
+#include "platform/report/sheet_file.h"
+
+#include <xlsxwriter.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/base/error.h"
+
+namespace {
+
+constexpr int kLongestSheetName = 31;
+
+[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
+  throw Error{"Failu " + path + " nevar ierakstīt: " + reason};
+}
+
+}  // namespace
+
+QString SheetName(const QString& name) {
+  static const QRegularExpression kRefused{R"([\[\]:*?/\\])"};
+  QString sheet = QString{name}.replace(kRefused, "_").left(kLongestSheetName);
+  while (sheet.startsWith('\'')) sheet.remove(0, 1);
+  while (sheet.endsWith('\'')) sheet.chop(1);
+  return sheet.isEmpty() ? "Sheet1" : sheet;
+}
+
+SheetFile::SheetFile(const QString& path, const QString& sheetName) : path_(path) {
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  workbook_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+  if (!workbook_) CannotWrite(path, "trūkst atmiņas");
+  sheet_ = workbook_add_worksheet(workbook_, SheetName(sheetName).toUtf8().constData());
+  if (!sheet_) {
+    workbook_close(workbook_);
+    CannotWrite(path, "nederīgs lapas nosaukums");
+  }
+}
+
+SheetFile::~SheetFile() {
+  try {
+    close();
+  } catch (const Error&) {  // a failure that nobody asked to hear about
+  }
+}
+
+void SheetFile::text(int row, int column, const QString& text) {
+  if (!sheet_) return;
+  worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                         text.toUtf8().constData(), nullptr);
+}
+
+void SheetFile::number(int row, int column, double number) {
+  if (!sheet_) return;
+  worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                         number, nullptr);
+}
+
+void SheetFile::close() {
+  if (!workbook_) return;
+  const lxw_error result = workbook_close(workbook_);  // frees the workbook whatever the result
+  workbook_ = nullptr;
+  sheet_ = nullptr;
+  if (result != LXW_NO_ERROR) CannotWrite(path_, QString::fromUtf8(lxw_strerror(result)));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Reads the files that the program writes with readers that we did not write.
+
+#include <QString>
+#include <QStringList>
+
+/// The rows of a spreadsheet's first sheet, as openpyxl reads them, each a JSON array: texts
+/// quoted, numbers bare, empty cells null and formulas as {"formula": "=..."}. Trailing empty
+/// cells are dropped.
+QStringList SheetRows(const QString& path);
+
+/// The text of a PDF as pdftotext extracts it, in reading order; pages end with "\f".
+QString PdfText(const QString& path);
+int PdfPageCount(const QString& path);
