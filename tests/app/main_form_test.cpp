@@ -2,6 +2,7 @@
 
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
+#include "catalogue/ui/goods_catalogue.h"
 #include "platform/seat/settings.h"
 #include "support/window_test.h"
 
@@ -60,6 +61,17 @@ TEST_F(MainWindow, StoredLayoutsAreForgottenOnlyOnYes) {
   EXPECT_THAT(messages(), ElementsAre(Has("izdzēsti")));
   EXPECT_THAT(Settings{"GridSetup"}.names() + Settings{"PrecesKlasif"}.names(),
               ElementsAre("Cits"));
+}
+
+TEST_F(MainWindow, OpensOneCatalogueAsABrowsingWindow) {
+  open();
+  click("Darbimateriliproduktispecifikcijas1");
+  ASSERT_TRUE(n_klprec && n_klprec->isVisible());
+  EXPECT_FALSE(n_klprec->isModal());
+  n_klprec->showMinimized();
+  click("Darbimateriliproduktispecifikcijas1");
+  EXPECT_FALSE(n_klprec->isMinimized());
+  EXPECT_EQ(MainForm->findChildren<Tn_klprec*>().size(), 1);
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

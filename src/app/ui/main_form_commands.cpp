@@ -5,11 +5,16 @@
 #include "app/ui/main_form.h"
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
+#include "catalogue/ui/goods_catalogue.h"
 #include "common/ui/grid_setup.h"
 #include "platform/ui/messages.h"
 
 void TMainForm::wireCommands() {
   // Dati
+  command("Darbimateriliproduktispecifikcijas1", [this] {
+    EnsureGoodsCatalogueForm(this);
+    n_klprec->present();
+  });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
 
   // Serviss
