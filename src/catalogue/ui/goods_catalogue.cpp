@@ -64,7 +64,11 @@ void Tn_klprec::readSettings() {
 QWidget* Tn_klprec::groupPane() {
   TreeView1->setHeaderHidden(true);
   TreeView1->setMinimumWidth(160);
-  return Page("GrupuPanelis", Flush(Column{TreeView1}));
+  btJaunaGrupa->setToolTip("Jauna preču grupa");
+  btLabotGrupu->setToolTip("Labot preču grupu");
+  btDzestGrupu->setToolTip("Dzēst preču grupu");
+  return Page("GrupuPanelis",
+              Flush(Column{Row{btJaunaGrupa, btLabotGrupu, btDzestGrupu, Stretch{}}, TreeView1}));
 }
 
 QWidget* Tn_klprec::listPage() {
@@ -150,7 +154,9 @@ void Tn_klprec::UpdateGoodsButtons() {
   Kop1->setEnabled(rights_.add);
   SpDzestPreci->setEnabled(rights_.remove);
   DzestPreci->setEnabled(rights_.remove);
-  Q_UNUSED(hasGroup);
+  btJaunaGrupa->setEnabled(rights_.add);
+  btLabotGrupu->setEnabled(rights_.edit && hasGroup);
+  btDzestGrupu->setEnabled(rights_.remove && hasGroup);
 }
 
 void EnsureGoodsCatalogueForm(QWidget* owner) { Ensure(n_klprec, owner); }

@@ -55,6 +55,11 @@ class Tn_klprec : public Form {
   void AtliktClick();
   void MekletClick();
   void SortBy(const QString& field);
+  void JaunaGrupaClick();
+  void LabotGrupuClick();
+  void DzestGrupuClick();
+  /// Shows the group dialog on the group, 0 for a new one, and the tree on the saved group.
+  void editGroup(Key group);
 
   Rights rights_;
   GoodsListQuery list_;
@@ -71,6 +76,9 @@ class Tn_klprec : public Form {
 
   QSplitter* splitter_ = New<QSplitter>("splitter", Qt::Horizontal);
   QTreeWidget* TreeView1 = New<QTreeWidget>("TreeView1");
+  QPushButton* btJaunaGrupa = NewButton("btJaunaGrupa", "Jauna", "add");
+  QPushButton* btLabotGrupu = NewButton("btLabotGrupu", "Labot", "edit");
+  QPushButton* btDzestGrupu = NewButton("btDzestGrupu", "Dzēst", "delete");
   QTabWidget* Lappuses = New<QTabWidget>("Lappuses");
   QWidget* SarakstsSheet = nullptr;
   Grid* grdN_KLPREC = New<Grid>("grdN_KLPREC");

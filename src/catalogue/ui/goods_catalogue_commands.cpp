@@ -1,7 +1,10 @@
 // What the user does in the catalogue's tree and list.
 
+#include "catalogue/groups.h"
 #include "catalogue/ui/goods_catalogue.h"
-#include "platform/ui/messages.h"
+#include "catalogue/ui/group_dialog.h"
+#include "common/reserved_rows.h"
+#include "common/ui/tree_view.h"
 
 void Tn_klprec::wireCommands() {
   on(TreeView1, &QTreeWidget::currentItemChanged, &Tn_klprec::TreeView1Change);
@@ -10,6 +13,9 @@ void Tn_klprec::wireCommands() {
   on(shMeklet, &QLineEdit::returnPressed, &Tn_klprec::MekletClick);
   onClick(btMeklet, &Tn_klprec::MekletClick);
   onClick(Atlikt, &Tn_klprec::AtliktClick);
+  onClick(btJaunaGrupa, &Tn_klprec::JaunaGrupaClick);
+  onClick(btLabotGrupu, &Tn_klprec::LabotGrupuClick);
+  onClick(btDzestGrupu, &Tn_klprec::DzestGrupuClick);
 }
 
 void Tn_klprec::TreeView1Change() {
@@ -43,4 +49,28 @@ void Tn_klprec::SortBy(const QString& field) {
   const Key current = BrowN_KLPREC.key();
   RefreshGoodsList();
   BrowN_KLPREC.locate(current);
+}
+
+void Tn_klprec::JaunaGrupaClick() { editGroup(0); }
+
+void Tn_klprec::LabotGrupuClick() {
+  const Key group = currentGroup();
+  if (group == 0) return;
+  if (group == kReservedRow) throw Refusal{"Tas ir sistēmas parametrs, labot nevar !!!"};
+  editGroup(group);
+}
+
+void Tn_klprec::editGroup(Key group) {
+  Tn_prgrup& dialog = Ensure(n_prgrup, this);
+  dialog.Isn = group;
+  if (!dialog.showModal()) return;
+  fillTree(dialog.Isn);
+  TreeView1Change();
+}
+
+void Tn_klprec::DzestGrupuClick() {
+  QTreeWidgetItem* node = TreeView1->currentItem();
+  if (!node || !DeleteGoodsGroup(NodeKey(node), node->text(0))) return;
+  fillTree(NodeKey(node->parent()));
+  TreeView1Change();
 }
