@@ -8,6 +8,7 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "common/ui/grid_setup.h"
 #include "platform/ui/messages.h"
+#include "projects/ui/pasutijumi.h"
 
 void TMainForm::wireCommands() {
   // Dati
@@ -15,6 +16,7 @@ void TMainForm::wireCommands() {
     EnsureGoodsCatalogueForm(this);
     n_klprec->present();
   });
+  command("Projekti1", [this] { Ensure(Pasutijumi, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
 
   // Serviss

@@ -52,9 +52,10 @@ std::optional<QString> AskText(const QString& caption, const QString& label,
   return text;
 }
 
-std::optional<QString> AskFileToOpen(const QString& filter, const QString& start) {
+std::optional<QString> AskFileToOpen(const QString& filter, const QString& start,
+                                     const QString& caption) {
   if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::File, filter});
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, start, filter));
+  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, start, filter));
 }
 
 std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested) {

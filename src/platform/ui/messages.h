@@ -15,7 +15,8 @@ bool Ask(const QString& question, const QString& caption = {});
 // These give nothing when the user cancels. A filter reads "Attēli (*.png *.jpg)".
 std::optional<QString> AskText(const QString& caption, const QString& label,
                                const QString& initial = {});
-std::optional<QString> AskFileToOpen(const QString& filter = {}, const QString& start = {});
+std::optional<QString> AskFileToOpen(const QString& filter = {}, const QString& start = {},
+                                     const QString& caption = {});
 std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested);
 
 struct Prompt {

@@ -1,0 +1,95 @@
+#include "projects/ui/pasutijumi.h"
+
+#include "common/ui/grid_setup.h"
+#include "platform/seat/settings.h"
+#include "platform/ui/layout.h"
+#include "projects/ui/notes_page.h"
+#include "projects/ui/pasutijumi_filtrs.h"
+#include "projects/ui/projects_page.h"
+
+namespace {
+
+constexpr auto kSettings = "ZQ_Pasutijumi";
+
+TPasutijumiDati& DataModule(QObject* owner) {
+  if (!PasutijumiDati) PasutijumiDati = new TPasutijumiDati{owner};
+  return *PasutijumiDati;
+}
+
+}  // namespace
+
+TPasutijumi::TPasutijumi(QWidget* owner)
+    : Form(owner, "Projekti"),
+      data_(DataModule(this)),
+      filter_(&Ensure(PasutijumiFiltrs, this)),
+      tbProjektiHD(new ProjectsPage{data_, *filter_}),
+      tbPiezimes(new NotesPage{data_}) {
+  resize(774, 510);
+  stayBelowMainWindow(MainFormDati->NotMaximize);
+  pgProjekti->addTab(tbProjektiHD, "&Projekti");
+  pgProjekti->addTab(tbPiezimes, "Piezīmes");
+  setLayout(Column{pgProjekti});
+  on(pgProjekti, &QTabWidget::currentChanged, &TPasutijumi::pgProjektiChange);
+
+  // The first list opens in the database's order; the stored orders hold from the next rebuild.
+  tbProjektiHD->CreateO_PASUT_HD_SQL(0);
+  LoadProjectSettings();
+  LoadGridSetup(tbProjektiHD->grid());
+  LoadGridSetup(tbPiezimes->grid());
+  tbProjektiHD->grid()->setFocus();
+}
+
+TPasutijumi::~TPasutijumi() {
+  SaveProjectSettings();
+  SaveGridSetup(tbProjektiHD->grid());
+  SaveGridSetup(tbPiezimes->grid());
+}
+
+void TPasutijumi::LoadProjectSettings() {
+  const Settings stored{kSettings};
+  tbProjektiHD->editor().restoreSortOrder(stored.text("Kartiba"));
+  tbPiezimes->editor().restoreSortOrder(stored.text("KartibaPiezimes"));
+  ModuleSortOrder = stored.text("KartibaModulis");
+}
+
+void TPasutijumi::SaveProjectSettings() const {
+  Settings stored{kSettings};
+  stored.setText("Kartiba", tbProjektiHD->editor().sortOrder());
+  stored.setText("KartibaPiezimes", tbPiezimes->editor().sortOrder());
+  stored.setText("KartibaModulis", ModuleSortOrder);
+}
+
+void TPasutijumi::FormShow() { tbProjektiHD->editor().updateButtons(); }
+
+void TPasutijumi::FormActivate() {
+  if (!data_.O_PASUT_HD.isOpen()) tbProjektiHD->CreateO_PASUT_HD_SQL(0);
+  tbProjektiHD->fillLookups();
+  const bool onNotes = pgProjekti->currentWidget() == tbPiezimes;
+  if (onNotes && !data_.O_PASUT_PIEZIMES.isOpen()) tbPiezimes->CreateO_PASUD_PIEZIMES_SQL(0);
+  tbProjektiHD->paintMandatoryFields(MainFormDati->MandatoryFieldColor);
+  tbPiezimes->paintMandatoryFields(MainFormDati->MandatoryFieldColor);
+}
+
+QString TPasutijumi::BuildProjectCaption() const {
+  const Dataset& project = data_.O_PASUT_HD;
+  return SavedCaption + " \\ Nosaukums : " + project["GNOS"].toText() +
+         ", Datums : " + project["DATUMS"].format("dd.MM.yyyy") +
+         ", Numurs : " + project["NUMURS"].toText() + ", Klients : " + project["KLIENTS"].toText();
+}
+
+void TPasutijumi::pgProjektiChange() {
+  QWidget* page = pgProjekti->currentWidget();
+  if (page == tbProjektiHD) {
+    tbProjektiHD->CreateO_PASUT_HD_SQL(data_.O_PASUT_HD.key());
+    setWindowTitle(SavedCaption);
+  }
+  tbProjektiHD->editor().cancel();
+  tbPiezimes->editor().cancel();
+  if (page == tbPiezimes) tbPiezimesShow();
+}
+
+void TPasutijumi::tbPiezimesShow() {
+  setWindowTitle(BuildProjectCaption());
+  tbPiezimes->grid()->setFocus();
+  tbPiezimes->CreateO_PASUD_PIEZIMES_SQL(0);
+}

@@ -1,0 +1,61 @@
+#include "projects/ui/pasutijumi_filtrs.h"
+
+#include "platform/seat/settings.h"
+#include "platform/ui/layout.h"
+
+namespace {
+
+constexpr auto kSettings = "ZQ_PasutijumiFiltrs";
+
+}  // namespace
+
+TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner)
+    : Form(owner, "Pasūtījumu atlase", Kind::Dialog) {
+  setLayout(Column{
+      Fields{
+          {"Projekta datumi", Row{DatumsNo, "-", DatumsLidz, Stretch{}}},
+          {"Numurs", Numurs},
+          {"Klients :", Row{Grow(cmbKlients), CheckKlienti}},
+          {"Projekta stadijas:", Row{Grow(cmbStadija), chkVisasStadijas}},
+      },
+      Row{Stretch{}, btAtlasit},
+  });
+  Numurs->setMaxLength(25);
+  onClick(btAtlasit, &Form::close);
+
+  // Read here only: what is added later is offered after the next start of the program.
+  cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
+  cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
+
+  const Settings stored{kSettings};
+  DatumsNo->setDay(stored.exists() ? stored.moment("DatumsNo") : MakeDay(1999, 6, 21));
+  DatumsLidz->setDay(stored.exists() ? stored.moment("DatumsLidz") : MakeDay(3000, 6, 21));
+  Numurs->setText(stored.text("Numurs"));
+  cmbKlients->setKey(stored.integer("Klients").value_or(0));
+  cmbStadija->setKey(stored.integer("Isstadija").value_or(0));
+}
+
+TPasutijumiFiltrs::~TPasutijumiFiltrs() {
+  Settings stored{kSettings};
+  for (const auto& [name, day] :
+       {std::pair{"DatumsNo", DatumsNo->day()}, {"DatumsLidz", DatumsLidz->day()}}) {
+    if (day) {
+      stored.setMoment(name, *day);
+    } else {
+      stored.remove(name);
+    }
+  }
+  stored.setText("Numurs", Numurs->text());
+  stored.setInteger("Klients", cmbKlients->key());
+  stored.setInteger("Isstadija", cmbStadija->key());
+}
+
+ProjectSelection TPasutijumiFiltrs::selection() const {
+  return {.from = DatumsNo->day(),
+          .to = DatumsLidz->day(),
+          .number = Numurs->text(),
+          .client = cmbKlients->key(),
+          .allClients = CheckKlienti->isChecked(),
+          .stage = cmbStadija->key(),
+          .allStages = chkVisasStadijas->isChecked()};
+}
