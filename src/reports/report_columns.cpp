@@ -1,0 +1,73 @@
+#include "reports/report_columns.h"
+
+#include "platform/base/numbers.h"
+
+namespace {
+
+/// Room between a text and the rules beside it.
+constexpr double kPadding = 0.7_mm;
+constexpr double kRule = 0.5_mm;
+
+bool IsNumeric(const Column& column) {
+  return column.sheet.type == kExcelFloat || column.sheet.type == kExcelInteger;
+}
+
+Qt::Alignment AlignmentOf(const Column& column) {
+  if (column.alignment.toInt() != 0) return column.alignment;
+  return !column.mask.isEmpty() || (!column.sheet.name.isEmpty() && IsNumeric(column))
+             ? Qt::AlignRight
+             : Qt::AlignLeft;
+}
+
+/// One cell for each column, and a rule between each two.
+Band Columns(const std::vector<Column>& columns, const std::function<Cell(const Column&)>& make) {
+  Band band{.height = 4.5_mm};
+  double left = 0;
+  for (const Column& column : columns) {
+    Cell cell = make(column);
+    cell.left = left + kPadding;
+    cell.width = column.width - 2 * kPadding;
+    cell.stretches = true;
+    band.cells.push_back(std::move(cell));
+    left += column.width;
+    if (&column != &columns.back()) band.dividers.push_back(left);
+  }
+  return band;
+}
+
+}  // namespace
+
+SheetColumn Text(const QString& name) { return {name, kExcelText}; }
+SheetColumn Number(const QString& name) { return {name, kExcelFloat}; }
+SheetColumn Integer(const QString& name) { return {name, kExcelInteger}; }
+
+Band ColumnHeaderBand(const std::vector<Column>& columns) {
+  Band band = Columns(columns, [](const Column& column) {
+    Cell cell = Label(column.heading, 0, 0, Qt::AlignHCenter);
+    cell.style = {.points = 8, .bold = true};
+    return cell;
+  });
+  band.name = "QRBand3";
+  band.lineAbove = kRule;
+  band.lineBelow = kRule;
+  for (Cell& cell : band.cells) cell.top = kRule;
+  return band;
+}
+
+Band DetailBand(const std::vector<Column>& columns) {
+  Band band = Columns(columns, [](const Column& column) {
+    Cell cell = Data(column.field, 0, 0, column.mask);
+    cell.alignment = AlignmentOf(column);
+    return cell;
+  });
+  band.name = "bndDatuRinda";
+  return band;
+}
+
+QString SheetText(const Value& value, int type) {
+  switch (type) {
+    case kExcelFloat: return NumberText(value.toDouble());
+    case kExcelInteger: return QString::number(value.toInt());
+    default: return value.toText();
+  }
+}

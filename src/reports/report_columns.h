@@ -1,0 +1,46 @@
+#pragma once
+
+// The table of a report's columns, from which its bands and its spreadsheet copy are made:
+//
+//     const std::vector<Column> kColumns{
+//         {.field = "DARBINIEKS", .heading = "Darbinieks", .width = 103.5_mm, .sheet =
+//         Text("DARBINIEKS")},
+//         {.field = "Brutto", .heading = "Samaksa BRUTO (€)", .width = 18_mm, .mask = "0.00",
+//          .sheet = Number("SamaksaBRUTO")},
+//     };
+
+#include <vector>
+
+#include "export/excel_export.h"
+#include "platform/report/report.h"
+
+/// A column of the spreadsheet copy; with no name, the report column has none.
+struct SheetColumn {
+  QString name;
+  int type = kExcelText;
+};
+
+SheetColumn Text(const QString& name);
+SheetColumn Number(const QString& name);
+SheetColumn Integer(const QString& name);
+
+struct Column {
+  /// The field of the row that the column shows.
+  QString field;
+  QString heading;
+  double width = 20_mm;
+  /// Value::format's mask.
+  QString mask;
+  SheetColumn sheet;
+  /// Left unset, a column with a mask or a numeric sheet column stands to the right.
+  Qt::Alignment alignment;
+};
+
+/// The column headings and the detail cells, side by side from the left margin, with rules between
+/// them. Texts wrap, and the bands grow to hold them.
+Band ColumnHeaderBand(const std::vector<Column>& columns);
+Band DetailBand(const std::vector<Column>& columns);
+
+/// A row's value as the spreadsheet copy takes it: a number in general format with a decimal
+/// comma, an integer in decimal, a text as it is stored.
+QString SheetText(const Value& value, int type);
