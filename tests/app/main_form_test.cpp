@@ -3,6 +3,7 @@
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
 #include "catalogue/ui/goods_catalogue.h"
+#include "dialogs/ui/list_window.h"
 #include "platform/seat/settings.h"
 #include "support/window_test.h"
 
@@ -72,6 +73,19 @@ TEST_F(MainWindow, OpensOneCatalogueAsABrowsingWindow) {
   click("Darbimateriliproduktispecifikcijas1");
   EXPECT_FALSE(n_klprec->isMinimized());
   EXPECT_EQ(MainForm->findChildren<Tn_klprec*>().size(), 1);
+}
+
+TEST_F(MainWindow, ProjectStagesAreListedUnderTheirOwnRight) {
+  logInAs("ANNA", "!C_TFFF");
+  open();
+  click("ProjektuStadijas1");
+  ASSERT_TRUE(Klasifikators && Klasifikators->isVisible());
+  EXPECT_EQ(Klasifikators->windowTitle(), "Projekta stadiju saraksts");
+  Klasifikators->showMinimized();
+  click("ProjektuStadijas1");
+  EXPECT_FALSE(Klasifikators->isMinimized());
+  use(*Klasifikators);
+  EXPECT_FALSE(isEnabled("btJauns") || isEnabled("btLabot") || isEnabled("btDzest"));
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

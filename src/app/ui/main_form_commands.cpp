@@ -7,6 +7,7 @@
 #include "app/ui/start_form.h"
 #include "catalogue/ui/goods_catalogue.h"
 #include "common/ui/grid_setup.h"
+#include "dialogs/ui/list_window.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
 
@@ -15,6 +16,12 @@ void TMainForm::wireCommands() {
   command("Darbimateriliproduktispecifikcijas1", [this] {
     EnsureGoodsCatalogueForm(this);
     n_klprec->present();
+  });
+  command("ProjektuStadijas1", [this] {
+    EnsureKlasifikatorsForm(this, "!C");
+    Klasifikators->RightCode = "!C";
+    Klasifikators->TableName = "N_ZQ_STADIJA";
+    Klasifikators->present();
   });
   command("Projekti1", [this] { Ensure(Pasutijumi, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
