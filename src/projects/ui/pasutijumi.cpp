@@ -6,6 +6,7 @@
 #include "projects/ui/notes_page.h"
 #include "projects/ui/pasutijumi_filtrs.h"
 #include "projects/ui/projects_page.h"
+#include "projects/ui/spec_page.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ TPasutijumi::TPasutijumi(QWidget* owner)
       data_(DataModule(this)),
       filter_(&Ensure(PasutijumiFiltrs, this)),
       tbProjektiHD(new ProjectsPage{data_, *filter_}),
-      tbPiezimes(new NotesPage{data_}) {
+      tbPiezimes(new NotesPage{data_}),
+      tbSpecifikacija(new SpecPage{data_}) {
   resize(774, 510);
   stayBelowMainWindow(MainFormDati->NotMaximize);
   pgProjekti->addTab(tbProjektiHD, "&Projekti");
   pgProjekti->addTab(tbPiezimes, "Piezīmes");
+  pgProjekti->addTab(tbSpecifikacija, "Specifikācija");
   setLayout(Column{pgProjekti});
   on(pgProjekti, &QTabWidget::currentChanged, &TPasutijumi::pgProjektiChange);
 
@@ -36,6 +39,7 @@ TPasutijumi::TPasutijumi(QWidget* owner)
   LoadProjectSettings();
   LoadGridSetup(tbProjektiHD->grid());
   LoadGridSetup(tbPiezimes->grid());
+  LoadGridSetup(tbSpecifikacija->grid());
   tbProjektiHD->grid()->setFocus();
 }
 
@@ -43,20 +47,25 @@ TPasutijumi::~TPasutijumi() {
   SaveProjectSettings();
   SaveGridSetup(tbProjektiHD->grid());
   SaveGridSetup(tbPiezimes->grid());
+  SaveGridSetup(tbSpecifikacija->grid());
 }
 
 void TPasutijumi::LoadProjectSettings() {
   const Settings stored{kSettings};
   tbProjektiHD->editor().restoreSortOrder(stored.text("Kartiba"));
   tbPiezimes->editor().restoreSortOrder(stored.text("KartibaPiezimes"));
+  tbSpecifikacija->editor().restoreSortOrder(stored.text("KartibaSpec"));
   ModuleSortOrder = stored.text("KartibaModulis");
+  tbSpecifikacija->LastSpecProduct = stored.integer("LastIsprodukts").value_or(0);
 }
 
 void TPasutijumi::SaveProjectSettings() const {
   Settings stored{kSettings};
   stored.setText("Kartiba", tbProjektiHD->editor().sortOrder());
   stored.setText("KartibaPiezimes", tbPiezimes->editor().sortOrder());
+  stored.setText("KartibaSpec", tbSpecifikacija->editor().sortOrder());
   stored.setText("KartibaModulis", ModuleSortOrder);
+  stored.setInteger("LastIsprodukts", tbSpecifikacija->LastSpecProduct);
 }
 
 void TPasutijumi::FormShow() { tbProjektiHD->editor().updateButtons(); }
@@ -85,11 +94,18 @@ void TPasutijumi::pgProjektiChange() {
   }
   tbProjektiHD->editor().cancel();
   tbPiezimes->editor().cancel();
+  tbSpecifikacija->editor().cancel();
   if (page == tbPiezimes) tbPiezimesShow();
+  if (page == tbSpecifikacija) tbSpecifikacijaShow();
 }
 
 void TPasutijumi::tbPiezimesShow() {
   setWindowTitle(BuildProjectCaption());
   tbPiezimes->grid()->setFocus();
   tbPiezimes->CreateO_PASUD_PIEZIMES_SQL(0);
+}
+
+void TPasutijumi::tbSpecifikacijaShow() {
+  setWindowTitle(BuildProjectCaption());
+  tbSpecifikacija->tbSpecifikacijaShow();
 }

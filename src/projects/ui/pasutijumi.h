@@ -8,10 +8,11 @@
 
 class NotesPage;
 class ProjectsPage;
+class SpecPage;
 class TPasutijumiFiltrs;
 
-/// The projects window: the projects, and the notes of the current one. Changing the page drops
-/// unsaved input without a question.
+/// The projects window: the projects, and the notes and specification rows of the current one.
+/// Changing the page drops unsaved input without a question.
 class TPasutijumi : public Form {
  public:
   explicit TPasutijumi(QWidget* owner);
@@ -26,6 +27,7 @@ class TPasutijumi : public Form {
   void FormActivate() override;
   void pgProjektiChange();
   void tbPiezimesShow();
+  void tbSpecifikacijaShow();
   void LoadProjectSettings();
   void SaveProjectSettings() const;
 
@@ -38,6 +40,7 @@ class TPasutijumi : public Form {
   QTabWidget* pgProjekti = New<QTabWidget>("pgProjekti");
   ProjectsPage* tbProjektiHD;
   NotesPage* tbPiezimes;
+  SpecPage* tbSpecifikacija;
 };
 
 inline QPointer<TPasutijumi> Pasutijumi;

@@ -1,5 +1,7 @@
 #include "projects/ui/projects_page.h"
 
+#include "catalogue/ui/goods_catalogue.h"
+#include "common/lookup.h"
 #include "common/reserved_rows.h"
 #include "common/rights.h"
 #include "platform/base/color.h"
@@ -63,6 +65,7 @@ ProjectsPage::ProjectsPage(TPasutijumiDati& data, TPasutijumiFiltrs& filter)
   onClick(btCopyProjekts, &ProjectsPage::btCopyProjektsClick);
   onClick(BtFiltrs, &ProjectsPage::BtFiltrsClick);
   onClick(btFaili, &ProjectsPage::btFailiClick);
+  onClick(btProdukti, &ProjectsPage::btProduktiClick);
   onClick(BtClose, [this] { window()->close(); });
 }
 
@@ -133,4 +136,12 @@ void ProjectsPage::btFailiClick() {
   if (O_PASUT_HD.isEditing() && files.FileList != stored) {
     O_PASUT_HD.set("FAILI", files.FileList.isEmpty() ? Value{} : Value{files.FileList});
   }
+}
+
+void ProjectsPage::btProduktiClick() {
+  const Key picked = PickGoods(window());
+  if (picked < 1 || !O_PASUT_HD.isEditing()) return;
+  QString products = O_PASUT_HD["PRODUKTI_LIST"].toText();
+  if (products.size() > 1) products += ',';
+  O_PASUT_HD.set("PRODUKTI_LIST", products + GetNotUseString("N_KLPREC", picked, "GNOS"));
 }

@@ -28,6 +28,7 @@ class ProjectsPage : public Panel {
   void btCopyProjektsClick();
   void BtFiltrsClick();
   void btFailiClick();
+  void btProduktiClick();
 
   TPasutijumiDati& data_;
   Dataset& O_PASUT_HD;
