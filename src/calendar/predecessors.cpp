@@ -1,0 +1,30 @@
+#include "calendar/predecessors.h"
+
+#include "common/key_set.h"
+#include "common/main_form_dati.h"
+
+bool AreWorksFinished(Key product, const QString& predecessors) {
+  const Keys keys = ParseKeySet(predecessors);
+  if (keys.empty()) return true;
+  const Value unfinished = Db().value(
+      "SELECT FIRST 1 O_ZQ_DARBI.ISN FROM O_ZQ_DARBI "
+      "WHERE O_ZQ_DARBI.ISZQPRODUKTS = :ISPRODUKTS AND O_ZQ_DARBI.ISN > 0 AND " +
+          InKeys("O_ZQ_DARBI.ISN", keys) +
+          " AND (COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3 OR "
+          "COALESCE(O_ZQ_DARBI.STARPLAIKS_FLAG, 0) = 1 AND "
+          "DATEDIFF(SECOND FROM O_ZQ_DARBI.KONTROLE_3_LAIKS TO CAST('NOW' AS TIMESTAMP)) < "
+          "DATEDIFF(SECOND FROM CAST('30.12.1899' AS TIMESTAMP) TO O_ZQ_DARBI.STARPLAIKS))",
+      {{"ISPRODUKTS", product}});
+  return unfinished.isNull();
+}
+
+int GetParentFromList(const QString& predecessors) {
+  const Keys keys = ParseKeySet(predecessors);
+  if (keys.empty()) return 0;
+  const Record last =
+      Db().row("SELECT FIRST 1 O_ZQ_DARBI.ISN, O_ZQ_DARBI.ISPARENT FROM O_ZQ_DARBI WHERE " +
+               InKeys("O_ZQ_DARBI.ISN", keys) +
+               " ORDER BY O_ZQ_DARBI.ISPARENT DESCENDING, O_ZQ_DARBI.ISN DESCENDING");
+  if (!last) return 0;
+  return last.key() + last["ISPARENT"].toInt();
+}

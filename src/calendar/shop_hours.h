@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/base/moment.h"
+
+/// A stretch of time, from its start up to but not including its end.
+struct Span {
+  Moment start;
+  Moment end;
+  bool operator==(const Span&) const = default;
+};
+
+/// The days whose date, written "dd.MM.yyyy", stands anywhere in a text: the holidays of the
+/// settings, or the days off of a worker or a team. "01.05.2026|VISI|" lists 1 May 2026.
+class DateList {
+ public:
+  DateList() = default;
+  explicit DateList(const QString& text);
+
+  /// Whether the text itself was empty; a text that names no date is not.
+  bool isEmptyText() const { return emptyText_; }
+  bool contains(Moment day) const { return days_.contains(DayOf(day)); }
+  /// Whether a listed day lies from the first day to the last, both included.
+  bool anyFrom(Moment firstDay, Moment lastDay) const;
+
+ private:
+  bool emptyText_ = true;
+  std::set<Moment> days_;
+};
+
+/// When the shop does not work: Saturdays, Sundays and holidays whole, and the daily breaks on the
+/// other days. Both texts come from the settings: the breaks as
+/// "00:00-7:45,12:00-13:00,19:30-24:00" and the holidays as "01.01.2026,24.06.2026".
+class ShopHours {
+ public:
+  /// Throws an Error that names a break that cannot be read, or that ends before it starts. Breaks
+  /// may come in any order and overlap; "24:00" is the midnight at the end of the day.
+  ShopHours(const QString& workBreaks, const QString& holidays);
+
+  /// A Saturday, a Sunday or a holiday.
+  bool isWholeDayOff(Moment day) const;
+  /// Appends the day's non-working periods in order of time: the whole day on a day off, or else
+  /// one period for each break, overlapping breaks joined.
+  void appendPeriods(Moment day, std::vector<Span>& periods) const;
+  /// Whether the breaks leave no working time on any day.
+  bool coversEveryDay() const { return coversEveryDay_; }
+
+ private:
+  /// Times of day, sorted, none overlapping the next.
+  std::vector<std::pair<Duration, Duration>> breaks_;
+  DateList holidays_;
+  bool coversEveryDay_ = false;
+};
