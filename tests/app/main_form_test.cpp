@@ -3,6 +3,7 @@
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
 #include "catalogue/ui/goods_catalogue.h"
+#include "clients/ui/client_list.h"
 #include "dialogs/ui/list_window.h"
 #include "platform/seat/settings.h"
 #include "support/window_test.h"
@@ -86,6 +87,16 @@ TEST_F(MainWindow, ProjectStagesAreListedUnderTheirOwnRight) {
   EXPECT_FALSE(Klasifikators->isMinimized());
   use(*Klasifikators);
   EXPECT_FALSE(isEnabled("btJauns") || isEnabled("btLabot") || isEnabled("btDzest"));
+}
+
+TEST_F(MainWindow, TheClientListIsCalledUpFromTheMenu) {
+  open();
+  click("Klienti1");
+  ASSERT_TRUE(n_klientSaraksts);
+  n_klientSaraksts->showMinimized();
+  use(*MainForm);
+  click("Klienti1");
+  EXPECT_TRUE(n_klientSaraksts->isVisible() && !n_klientSaraksts->isMinimized());
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

@@ -6,6 +6,7 @@
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
 #include "catalogue/ui/goods_catalogue.h"
+#include "clients/ui/client_list.h"
 #include "common/ui/grid_setup.h"
 #include "dialogs/ui/list_window.h"
 #include "platform/ui/messages.h"
@@ -25,6 +26,10 @@ void TMainForm::wireCommands() {
   });
   command("Projekti1", [this] { Ensure(Pasutijumi, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
+  command("Klienti1", [this] {
+    EnsureClientListForm(this);
+    n_klientSaraksts->present();
+  });
 
   // Serviss
   command("Sistmasiestdana1", [this] { Ensure(SysCon, this).present(); });
