@@ -19,18 +19,19 @@ Qt::Alignment AlignmentOf(const Column& column) {
              : Qt::AlignLeft;
 }
 
-/// One cell for each column, and a rule between each two.
+/// One cell for each printed column, and a rule between each two.
 Band Columns(const std::vector<Column>& columns, const std::function<Cell(const Column&)>& make) {
   Band band{.height = 4.5_mm};
   double left = 0;
   for (const Column& column : columns) {
+    if (column.width <= 0) continue;
+    if (left > 0) band.dividers.push_back(left);
     Cell cell = make(column);
     cell.left = left + kPadding;
     cell.width = column.width - 2 * kPadding;
     cell.stretches = true;
     band.cells.push_back(std::move(cell));
     left += column.width;
-    if (&column != &columns.back()) band.dividers.push_back(left);
   }
   return band;
 }

@@ -28,6 +28,7 @@ struct Column {
   /// The field of the row that the column shows.
   QString field;
   QString heading;
+  /// A column of no width is not printed, and only copied into the spreadsheet.
   double width = 20_mm;
   /// Value::format's mask.
   QString mask;

@@ -1,4 +1,5 @@
 #include "projects_fixture.h"
+#include "support/read_back.h"
 
 namespace {
 
@@ -146,6 +147,18 @@ TEST_F(Specification, PickedProductsAreAddedToTheProjectsProductText) {
   }
   pick("btProdukti", "Jumta");
   EXPECT_EQ(text("PRODUKTI_LIST"), "");
+}
+
+TEST_F(Specification, PrintShowsTheCurrentRowsProduct) {
+  openSpecification();
+  clickRow("grdZQ_O_SPEC", 3);
+  inNextDialog([this] {
+    snap("Specifikacija");
+    EXPECT_EQ(window().windowTitle(), "Specifikācija");
+    EXPECT_EQ(text("lbLappuse"), "1 / 1");
+  });
+  click("btPrintSpec");
+  EXPECT_EQ(SheetRows(inFolder("Specifikacija.XLSX")).size(), 5);
 }
 
 }  // namespace

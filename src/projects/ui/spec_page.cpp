@@ -7,6 +7,7 @@
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
 #include "projects/project_record.h"
+#include "projects/ui/specification_print.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ SpecPage::SpecPage(TPasutijumiDati& data)
 
   onClick(btSpecifProdukts, &SpecPage::btSpecifProduktsClick);
   onClick(btSpecifikacija, &SpecPage::btSpecifikacijaClick);
+  onClick(btPrintSpec, &SpecPage::btPrintSpecClick);
 }
 
 RecordEditor::Setup SpecPage::setup() {
@@ -169,4 +171,8 @@ void SpecPage::btSpecifikacijaClick() {
   O_ZQ_SPEC.set("ISPRECE", picked);
   O_ZQ_SPEC.set("SPECIFIKACIJA", item["GNOS"]);
   O_ZQ_SPEC.set("MERVIENIBA", item["MERVIENIBA"]);
+}
+
+void SpecPage::btPrintSpecClick() {
+  PreviewSpecification(window(), project(), O_ZQ_SPEC["ISPRODUKTS"].toInt());
 }

@@ -28,6 +28,7 @@ class SpecPage : public Panel {
   void FillSpecPlaces();
   void btSpecifProduktsClick();
   void btSpecifikacijaClick();
+  void btPrintSpecClick();
 
   TPasutijumiDati& data_;
   Dataset& O_ZQ_SPEC;
