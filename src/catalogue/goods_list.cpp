@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "common/key_set.h"
-#include "common/main_form_dati.h"
-
 namespace {
 
 struct SortField {
@@ -66,8 +63,4 @@ ListStatement GoodsListStatement(const GoodsListQuery& query) {
 bool IsGoodsListSortField(const QString& field) {
   return std::ranges::any_of(
       kSortFields, [&](const SortField& sort) { return field == QLatin1String{sort.field}; });
-}
-
-bool IsPriceLevelForbidden(int level) {
-  return KeySetContains(MainFormDati->ForbiddenPriceList, level);
 }

@@ -21,6 +21,3 @@ struct ListStatement {
 /// all stores as ATLIKUMS.
 ListStatement GoodsListStatement(const GoodsListQuery& query);
 bool IsGoodsListSortField(const QString& field);
-
-/// Whether the user may not see or use the price of this level (1 to 16).
-bool IsPriceLevelForbidden(int level);

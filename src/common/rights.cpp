@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "common/key_set.h"
 #include "common/main_form_dati.h"
 #include "common/scramble.h"
 
@@ -65,6 +66,10 @@ bool HasAnyRight(const QString& code) {
     rest = rest.mid(mark + 1 + kFlagsPerEntry);
   }
   return false;
+}
+
+bool IsPriceLevelForbidden(int level) {
+  return KeySetContains(MainFormDati->ForbiddenPriceList, level);
 }
 
 void LoadUserRights(const QString& userName) {

@@ -28,6 +28,9 @@ bool CheckUserRight(const QString& code, Right kind);
 /// Whether any entry of the rights text with exactly this code allows anything at all.
 bool HasAnyRight(const QString& code);
 
+/// Whether the user may not see or use the sale price of this level, 1 to 16.
+bool IsPriceLevelForbidden(int level);
+
 /// Reads the user's flags and rights texts from O_USERS into the data module.
 void LoadUserRights(const QString& userName);
 

@@ -4,6 +4,7 @@
 #include "common/rights.h"
 #include "common/ui/grid_setup.h"
 #include "common/ui/tree_view.h"
+#include "goods/prices.h"
 #include "platform/base/color.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
@@ -11,9 +12,8 @@
 namespace {
 
 constexpr auto kSettings = "PrecesKlasif";
-
-/// "#0." and as many zeros as the price has decimals.
-QString PriceMask(int decimals) { return "#0." + QString{decimals, '0'}; }
+/// A price has no more decimals than a double holds reliably for prices.
+constexpr int kMostPriceDecimals = 6;
 
 }  // namespace
 
@@ -21,7 +21,9 @@ Tn_klprec::Tn_klprec(QWidget* owner) : Form(owner, "Preču grupas ar precēm") {
   buildMenu();
   splitter_->addWidget(groupPane());
   SarakstsSheet = listPage();
+  Dati1Sheet = new GoodsRecordPage{*this};
   Lappuses->addTab(SarakstsSheet, "&Saraksts");
+  Lappuses->addTab(Dati1Sheet, "&Dati");
   splitter_->addWidget(Lappuses);
   splitter_->setStretchFactor(1, 1);
   splitter_->setChildrenCollapsible(false);
@@ -36,6 +38,7 @@ Tn_klprec::Tn_klprec(QWidget* owner) : Form(owner, "Preču grupas ar precēm") {
   readSettings();
   setListColumns();
   LoadGridSetup(grdN_KLPREC);
+  applyPriceFormat();
   wireCommands();
 }
 
@@ -46,6 +49,7 @@ Tn_klprec::~Tn_klprec() {
   // The tree stands beside the list; its width goes by the name that the layout reset knows.
   settings.setInteger("GroupTreeHeight", splitter_->sizes().value(0));
   settings.setText("Kartiba", list_.sortField + (list_.descending ? " DESC" : ""));
+  settings.setInteger("ZimjuSkaits", priceDecimals_);
   SaveGridSetup(grdN_KLPREC);
 }
 
@@ -54,6 +58,7 @@ void Tn_klprec::readSettings() {
   resize(settings.integer("Width").value_or(1000), settings.integer("Height").value_or(640));
   const int tree = settings.integer("GroupTreeHeight").value_or(280);
   splitter_->setSizes({tree, width() - tree});
+  priceDecimals_ = std::clamp(settings.integer("ZimjuSkaits").value_or(2), 0, kMostPriceDecimals);
   const QString sort = settings.text("Kartiba");
   if (IsGoodsListSortField(sort.section(' ', 0, 0))) {
     list_.sortField = sort.section(' ', 0, 0);
@@ -97,7 +102,7 @@ void Tn_klprec::setListColumns() {
       {.field = "PARDCENA1",
        .title = "Cena ar PVN",
        .width = 90,
-       .mask = PriceMask(priceDecimals_)},
+       .mask = PriceFormat(priceDecimals_)},
       {.field = "ATLIKUMS", .title = "Atlikums", .width = 90, .mask = "0.###"},
   };
   if (IsPriceLevelForbidden(1))
@@ -110,6 +115,8 @@ void Tn_klprec::FormShow() {
              .add = CheckUserRight("!@", Right::Add),
              .remove = CheckUserRight("!@", Right::Delete)};
   Lappuses->setCurrentWidget(SarakstsSheet);
+  Dati1Sheet->dropChanges();
+  Dati1Sheet->setRights({.edit = rights_.edit, .add = rights_.add});
 
   const Key goods = PreselectedIsn > 0 ? PreselectedIsn : lastPicked_;
   PreselectedIsn = 0;
@@ -145,8 +152,19 @@ void Tn_klprec::RefreshGoodsList() {
   grdN_KLPREC->clearSelection();
 }
 
+void Tn_klprec::applyPriceFormat() {
+  const QString format = PriceFormat(priceDecimals_);
+  Dati1Sheet->setPriceFormat(format);
+  std::vector<GridColumn> columns = grdN_KLPREC->columns();
+  for (GridColumn& column : columns) {
+    if (column.field == "PARDCENA1") column.mask = format;
+  }
+  grdN_KLPREC->setColumns(BrowN_KLPREC, std::move(columns));
+}
+
 void Tn_klprec::UpdateGoodsButtons() {
   const bool hasGroup = currentGroup() != 0;
+  Lappuses->setTabEnabled(Lappuses->indexOf(Dati1Sheet), hasGroup);
   for (QWidget* control :
        {static_cast<QWidget*>(NewN_KLPREC), static_cast<QWidget*>(SpKopetJaunam)})
     control->setEnabled(rights_.add);
@@ -157,6 +175,23 @@ void Tn_klprec::UpdateGoodsButtons() {
   btJaunaGrupa->setEnabled(rights_.add);
   btLabotGrupu->setEnabled(rights_.edit && hasGroup);
   btDzestGrupu->setEnabled(rights_.remove && hasGroup);
+}
+
+void Tn_klprec::showRecordPage() {
+  Lappuses->setTabEnabled(Lappuses->indexOf(Dati1Sheet), true);
+  Lappuses->setCurrentWidget(Dati1Sheet);
+}
+
+void Tn_klprec::goodsSaved(Key goods) {
+  RefreshGoodsList();
+  BrowN_KLPREC.locate(goods);
+  Lappuses->setCurrentWidget(SarakstsSheet);
+  grdN_KLPREC->setFocus();
+}
+
+void Tn_klprec::priceFormatClicked() {
+  priceDecimals_ = (priceDecimals_ + 1) % (kMostPriceDecimals + 1);
+  applyPriceFormat();
 }
 
 void EnsureGoodsCatalogueForm(QWidget* owner) { Ensure(n_klprec, owner); }

@@ -6,13 +6,14 @@
 
 #include "catalogue/goods_list.h"
 #include "common/main_form_dati.h"
+#include "goods/ui/goods_record_page.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 
 /// The catalogue of works, materials, products and tools: the tree of goods groups beside the
 /// goods of the chosen group. It is also the picker through which other windows choose goods.
-class Tn_klprec : public Form {
+class Tn_klprec : public Form, private GoodsRecordHost {
  public:
   explicit Tn_klprec(QWidget* owner);
   ~Tn_klprec() override;
@@ -38,6 +39,13 @@ class Tn_klprec : public Form {
     bool remove = false;
   };
 
+  // GoodsRecordHost
+  Key currentGoods() const override { return BrowN_KLPREC.key(); }
+  Key currentGroup() const override;
+  void showRecordPage() override;
+  void goodsSaved(Key goods) override;
+  void priceFormatClicked() override;
+
   // goods_catalogue.cpp: the window and its list
   QWidget* listPage();
   QWidget* groupPane();
@@ -45,7 +53,7 @@ class Tn_klprec : public Form {
   void setListColumns();
   /// Fills the tree and stands on the group, or on the group chosen before when it is 0.
   void fillTree(Key group = 0);
-  Key currentGroup() const;
+  void applyPriceFormat();
   void readSettings();
 
   // goods_catalogue_commands.cpp: what the user does
@@ -55,6 +63,8 @@ class Tn_klprec : public Form {
   void AtliktClick();
   void MekletClick();
   void SortBy(const QString& field);
+  void LappusesChange();
+  void SpdzestPreciClick();
   void JaunaGrupaClick();
   void LabotGrupuClick();
   void DzestGrupuClick();
@@ -81,6 +91,7 @@ class Tn_klprec : public Form {
   QPushButton* btDzestGrupu = NewButton("btDzestGrupu", "Dzēst", "delete");
   QTabWidget* Lappuses = New<QTabWidget>("Lappuses");
   QWidget* SarakstsSheet = nullptr;
+  GoodsRecordPage* Dati1Sheet = nullptr;
   Grid* grdN_KLPREC = New<Grid>("grdN_KLPREC");
   QPushButton* NewN_KLPREC = NewButton("NewN_KLPREC", "Jauna", "add");
   QPushButton* SpKopetJaunam = NewButton("SpKopetJaunam", "Kopēt", "copy");

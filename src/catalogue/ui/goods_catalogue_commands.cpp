@@ -5,6 +5,7 @@
 #include "catalogue/ui/group_dialog.h"
 #include "common/reserved_rows.h"
 #include "common/ui/tree_view.h"
+#include "goods/goods_record.h"
 
 void Tn_klprec::wireCommands() {
   on(TreeView1, &QTreeWidget::currentItemChanged, &Tn_klprec::TreeView1Change);
@@ -16,6 +17,15 @@ void Tn_klprec::wireCommands() {
   onClick(btJaunaGrupa, &Tn_klprec::JaunaGrupaClick);
   onClick(btLabotGrupu, &Tn_klprec::LabotGrupuClick);
   onClick(btDzestGrupu, &Tn_klprec::DzestGrupuClick);
+  on(Lappuses, &QTabWidget::currentChanged, &Tn_klprec::LappusesChange);
+  const auto startNew = [this] { Dati1Sheet->NewN_KLPRECClick(); };
+  const auto startCopy = [this] { Dati1Sheet->SpKopetJaunamClick(); };
+  onClick(NewN_KLPREC, startNew);
+  onClick(JaunaPrece, startNew);
+  onClick(SpKopetJaunam, startCopy);
+  onClick(Kop1, startCopy);
+  onClick(SpDzestPreci, &Tn_klprec::SpdzestPreciClick);
+  onClick(DzestPreci, &Tn_klprec::SpdzestPreciClick);
 }
 
 void Tn_klprec::TreeView1Change() {
@@ -49,6 +59,25 @@ void Tn_klprec::SortBy(const QString& field) {
   const Key current = BrowN_KLPREC.key();
   RefreshGoodsList();
   BrowN_KLPREC.locate(current);
+}
+
+void Tn_klprec::LappusesChange() {
+  if (Lappuses->currentWidget() == Dati1Sheet) {
+    Dati1Sheet->Dati1SheetShow();
+  } else {
+    Dati1Sheet->dropChanges();  // as the list page is shown
+  }
+}
+
+void Tn_klprec::SpdzestPreciClick() {
+  std::vector<Record> rows = grdN_KLPREC->selectedRows();
+  const Record current =
+      BrowN_KLPREC.isEmpty() ? Record{} : BrowN_KLPREC.row(BrowN_KLPREC.position());
+  if (current && std::ranges::none_of(rows, [&](auto& row) { return row.key() == current.key(); }))
+    rows.push_back(current);
+  if (!DeleteGoods(current, rows)) return;
+  RefreshGoodsList();
+  UpdateGoodsButtons();
 }
 
 void Tn_klprec::JaunaGrupaClick() { editGroup(0); }

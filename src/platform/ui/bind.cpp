@@ -1,11 +1,15 @@
 #include "platform/ui/bind.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QScopedValueRollback>
 
 #include "platform/base/numbers.h"
 #include "platform/ui/wiring.h"
 
 namespace {
+
+/// The property of a bound edit that holds its mask.
+constexpr auto kMask = "mask";
 
 Field FieldOf(const Dataset& data, const QString& name) {
   return data.isOpen() ? data.fields()[data.fields().indexOf(name)] : Field{};
@@ -43,6 +47,21 @@ class Binding : public QObject {
     });
   }
 
+  /// Shows the field again whenever the control's property changes.
+  void refreshOn(QObject* control, const char* property) {
+    property_ = property;
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == property_) {
+      refresh();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
  private:
   void refresh() {
     if (busy_) return;
@@ -53,6 +72,7 @@ class Binding : public QObject {
   Dataset& data_;
   QString field_;
   Show show_;
+  QByteArray property_;
   /// Set while the control and the field are being made equal, in either direction.
   bool busy_ = false;
 };
@@ -86,13 +106,15 @@ void LimitToColumn(QLineEdit* edit, const Field& field) {
 }  // namespace
 
 void Bind(QLineEdit* edit, Dataset& data, const QString& field, const QString& mask) {
+  edit->setProperty(kMask, mask);
   const auto show = [=, &data](const Value& value) {
     LimitToColumn(edit, FieldOf(data, field));
-    edit->setText(value.format(mask));
+    edit->setText(value.format(edit->property(kMask).toString()));
     edit->setCursorPosition(0);
   };
   const auto read = [=, &data] { return Parse(edit->text(), FieldOf(data, field).type); };
   auto* binding = new Binding{edit, data, field, show, WritableWhileEditing(edit)};
+  binding->refreshOn(edit, kMask);
   binding->storeOn(edit, &QLineEdit::textEdited, read);
   QObject::connect(&data, &Dataset::flushRequested, binding, [=] {
     if (!edit->isModified()) return;
@@ -102,6 +124,8 @@ void Bind(QLineEdit* edit, Dataset& data, const QString& field, const QString& m
     if (edit->hasFocus()) emit edit->editingFinished();
   });
 }
+
+void SetMask(QLineEdit* edit, const QString& mask) { edit->setProperty(kMask, mask); }
 
 void Bind(QPlainTextEdit* memo, Dataset& data, const QString& field) {
   const auto show = [memo](const Value& value) { memo->setPlainText(value.toText()); };

@@ -10,6 +10,8 @@
 
 /// Text no longer than its column, or a number shown by a FormatNumber mask. Emptied, it is NULL.
 void Bind(QLineEdit* edit, Dataset& data, const QString& field, const QString& mask = {});
+/// Shows the bound edit's field by another mask from now on.
+void SetMask(QLineEdit* edit, const QString& mask);
 void Bind(QPlainTextEdit* memo, Dataset& data, const QString& field);
 /// Only shows the field.
 void Bind(QLabel* label, Dataset& data, const QString& field, const QString& mask = {});

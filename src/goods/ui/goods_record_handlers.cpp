@@ -1,0 +1,117 @@
+// What the fields of the record page do as the user works in them.
+
+#include <QFile>
+#include <QKeyEvent>
+
+#include "common/texts.h"
+#include "goods/articles.h"
+#include "goods/prices.h"
+#include "goods/ui/goods_record_page.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/messages.h"
+
+void GoodsRecordPage::wireHandlers() {
+  on(EdArtikuls, &QLineEdit::editingFinished, &GoodsRecordPage::EdArtikulsExit);
+  on(ARTIKULS2, &QLineEdit::editingFinished, &GoodsRecordPage::ARTIKULS2Exit);
+  on(PARDCENA1, &QLineEdit::editingFinished, &GoodsRecordPage::PARDCENA1Exit);
+  on(shPard1BEZ, &QLineEdit::editingFinished, &GoodsRecordPage::shPard1BEZExit);
+  on(shNodoklis, &QComboBox::activated, &GoodsRecordPage::shNodoklisChoose);
+  on(Image1, &PictureBox::clicked, &GoodsRecordPage::LoadGoodsPicture);
+  on(&EditN_KLPREC, &Dataset::currentChanged, &GoodsRecordPage::showVatRate);
+  on(&EditN_KLPREC, &Dataset::stateChanged, &GoodsRecordPage::showVatRate);
+  on(&EditN_KLPREC, &Dataset::fieldChanged, [this](const QString& field) {
+    if (field == u"NODOKLIS") showVatRate();
+  });
+  for (QObject* watched :
+       {static_cast<QObject*>(EdArtikuls), static_cast<QObject*>(ARTIKULS2),
+        static_cast<QObject*>(cmbPRECGRUP), static_cast<QObject*>(shZimjuSkaits)})
+    watched->installEventFilter(this);
+}
+
+bool GoodsRecordPage::eventFilter(QObject* watched, QEvent* event) {
+  const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+  const bool isEnter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+  if (isEnter && (watched == EdArtikuls || watched == ARTIKULS2)) {
+    (watched == EdArtikuls ? ARTIKULS2 : ARTIKULS3)->setFocus();
+    return true;
+  }
+  if (watched == cmbPRECGRUP && event->type() == QEvent::FocusIn) {
+    Guarded([this] { cmbPRECGRUPEnter(); }, this);
+  } else if (watched == shZimjuSkaits && event->type() == QEvent::MouseButtonDblClick) {
+    Guarded([this] { host_.priceFormatClicked(); }, this);
+    return true;
+  }
+  return Panel::eventFilter(watched, event);
+}
+
+/// The VAT box offers some rates only; another rate is kept, and shown as no choice.
+void GoodsRecordPage::showVatRate() {
+  const Value rate = EditN_KLPREC["NODOKLIS"];
+  int shown = -1;
+  for (int index = 0; index < shNodoklis->count() && !rate.isNull(); ++index) {
+    if (ParseNumber(shNodoklis->itemText(index)) == rate.toDouble()) shown = index;
+  }
+  shNodoklis->setCurrentIndex(shown);
+  shNodoklis->setEnabled(EditN_KLPREC.isEditing());
+}
+
+void GoodsRecordPage::shNodoklisChoose() {
+  if (!EditN_KLPREC.isEditing()) return;
+  if (const auto rate = ParseNumber(shNodoklis->currentText())) EditN_KLPREC.set("NODOKLIS", *rate);
+}
+
+void GoodsRecordPage::EdArtikulsExit() {
+  if (!EditN_KLPREC.isEditing()) return;
+  const QString typed = EditN_KLPREC["ARTIKULS"].toText();
+  const QString article = Ean13WithCheckDigit(typed);
+  if (article != typed) EditN_KLPREC.set("ARTIKULS", article);
+  if (EditN_KLPREC.state() != Dataset::State::Insert) return;
+  if (HasWrongCheckDigit(article)) {
+    ShowMessage(
+        "Artikulam nav pareizi ievadīts kontrolcipars.\n Veicat pārrēķinu ar 12 zīmēm un 13. zīmē "
+        "liekat '?' !!!");
+  }
+  if (!article.isEmpty() && IsFirstArticleTaken(article)) {
+    ShowMessage("Atkārtojās pirmais artikuls, Jums saglabāt neizdosies !!!");
+  }
+}
+
+void GoodsRecordPage::ARTIKULS2Exit() {
+  if (!EditN_KLPREC.isEditing()) return;
+  const QString typed = EditN_KLPREC["ARTIKULS2"].toText();
+  const QString article = Ean13WithCheckDigit(typed);
+  if (article != typed) EditN_KLPREC.set("ARTIKULS2", article);
+}
+
+void GoodsRecordPage::PARDCENA1Exit() {
+  const double rate = EditN_KLPREC["NODOKLIS"].toDouble();
+  shPard1BEZ->setText(NumberText(PriceWithoutVat(EditN_KLPREC["PARDCENA1"].toDouble(), rate)));
+  shPard1BEZ->setModified(false);
+}
+
+void GoodsRecordPage::shPard1BEZExit() {
+  // Only what the user typed here is written back: the box is not bound to the row.
+  if (!shPard1BEZ->isModified() || !EditN_KLPREC.isEditing()) return;
+  const auto price = ParseNumber(shPard1BEZ->text());
+  if (!price) return;
+  EditN_KLPREC.set("PARDCENA1", PriceWithVat(*price, EditN_KLPREC["NODOKLIS"].toDouble()));
+  shPard1BEZ->setModified(false);
+}
+
+void GoodsRecordPage::cmbPRECGRUPEnter() { fillGroups(); }
+
+void GoodsRecordPage::LoadGoodsPicture() {
+  if (!EditN_KLPREC.isEditing()) {
+    ShowMessage("Ieraksts neatrodas labošanas/jauns režīmā !!!");
+    return;
+  }
+  const auto path = AskFileToOpen("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg)", {},
+                                  "Kur atrodas preces attēla fails ?");
+  if (!path) return;
+  QFile file{*path};
+  if (!file.open(QFile::ReadOnly)) throw Error{"Failu neizdevās atvērt: " + *path};
+  // The bytes are stored as they came, so that the sibling product reads the very file.
+  const QByteArray picture = file.readAll();
+  Image1->showPicture(picture);
+  EditN_KLPREC.set("BILDE", picture);
+}
