@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/main_form_dati.h"
-#include "dialogs/ui/color_box.h"
+#include "common/ui/color_box.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/form.h"
 

@@ -104,7 +104,7 @@ void GoodsRecordPage::fillGroups() {
 }
 
 void GoodsRecordPage::showRowExtras() {
-  cmbColor->setStoredColor(EditN_KLPREC["COLOR"].toInt());
+  cmbColor->setColor(EditN_KLPREC["COLOR"].toInt());
   const Value price = EditN_KLPREC["PARDCENA1"];
   shPard1BEZ->setText(
       price.isNull() || !shPard1BEZ->isEnabled()
@@ -140,8 +140,8 @@ void GoodsRecordPage::SpKopetJaunamClick() {
 
 void GoodsRecordPage::btSaveDatiClick() {
   btSaveDati->setFocus();  // the field being left takes its value, and its handler runs
-  if (EditN_KLPREC.isEditing() && cmbColor->storedColor() != EditN_KLPREC["COLOR"].toInt()) {
-    EditN_KLPREC.set("COLOR", cmbColor->storedColor());
+  if (EditN_KLPREC.isEditing() && cmbColor->color() != EditN_KLPREC["COLOR"].toInt()) {
+    EditN_KLPREC.set("COLOR", cmbColor->color());
   }
   LastUnit = EditN_KLPREC["MERVIENIBA"].toText();
   host_.goodsSaved(SaveGoodsRecord(EditN_KLPREC, rights_));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/main_form_dati.h"
+#include "common/ui/color_box.h"
 #include "goods/goods_record.h"
-#include "goods/ui/color_box.h"
 #include "goods/ui/picture_box.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/wiring.h"

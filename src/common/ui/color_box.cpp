@@ -1,4 +1,4 @@
-#include "dialogs/ui/color_box.h"
+#include "common/ui/color_box.h"
 
 #include <QApplication>
 #include <QPainter>
