@@ -1,0 +1,83 @@
+// What laying out, copying and printing a report costs on the large shop.
+
+#include <QTemporaryDir>
+
+#include "export/excel_export.h"
+#include "platform/report/report_output.h"
+#include "platform/seat/clock.h"
+#include "reports/ui/report_form.h"
+#include "support/shop_benchmark.h"
+
+namespace {
+
+const std::vector<Column> kColumns{
+    {.field = "DARBINIEKS", .heading = "Darbinieks", .width = 80_mm, .sheet = Text("DARBINIEKS")},
+    {.field = "TIME_START", .heading = "Sākums", .width = 40_mm, .sheet = Text("Sakums")},
+    {.field = "STUNDAS",
+     .heading = "Stundas",
+     .width = 30_mm,
+     .mask = "0.00",
+     .sheet = Number("Stundas")},
+};
+
+/// The hours of every worker in three years of time records, one row each.
+class HoursWorked : public ReportForm {
+ public:
+  HoursWorked()
+      : ReportForm(
+            nullptr,
+            {.title = "Nostrādātās stundas ",
+             .select = "SELECT N_AGENTS.GNOS DARBINIEKS, MIN(O_ZQ_TIME.TIME_START) TIME_START, "
+                       "SUM((O_ZQ_TIME.TIME_END - O_ZQ_TIME.TIME_START) * 24) STUNDAS "
+                       "FROM O_ZQ_TIME JOIN N_AGENTS ON N_AGENTS.ISN = O_ZQ_TIME.ISAGENTS "
+                       "WHERE O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
+             .tail = " GROUP BY N_AGENTS.GNOS ORDER BY N_AGENTS.GNOS",
+             .columns = kColumns,
+             .sheetFile = "NostradatasStundas.XLSX"}) {
+    PeriodFrom = Today() - Days{3 * 366};
+    PeriodTo = Today();
+  }
+};
+
+}  // namespace
+
+SHOP_BENCHMARK(reports) {
+  const std::vector<Record> rows = Db().rows(
+      "SELECT FIRST 10000 N_AGENTS.GNOS DARBINIEKS, O_ZQ_TIME.TIME_START, "
+      "(O_ZQ_TIME.TIME_END - O_ZQ_TIME.TIME_START) * 24 STUNDAS "
+      "FROM O_ZQ_TIME JOIN N_AGENTS ON N_AGENTS.ISN = O_ZQ_TIME.ISAGENTS");
+  Report report;
+  report.columnHeader = ColumnHeaderBand(kColumns);
+  report.detail = DetailBand(kColumns);
+  ReportLayout layout;
+  figures["layout_10k_rows_ms"] = MedianMs([&] { layout = LayOut(report, rows, Now()); });
+  figures["layout_10k_rows_pages"] = layout.pageCount();
+
+  const QTemporaryDir folder;
+  figures["pdf_10k_rows_ms"] = MedianMs([&] { SavePdf(layout, folder.filePath("rindas.pdf")); });
+  figures["sheet_of_layout_10k_rows_ms"] =
+      MedianMs([&] { SaveSheet(layout, folder.filePath("rindas.xlsx")); });
+
+  figures["excel_export_100k_lines_ms"] = MedianMs([&] {
+    TExcelExport file{folder.filePath("rindas.XLSX")};
+    for (const Column& column : kColumns) file.AddColumn(column.sheet.name, column.sheet.type);
+    for (int line = 0; line < 100'000; ++line) {
+      const Record& row = rows[static_cast<size_t>(line) % rows.size()];
+      for (const Column& column : kColumns) {
+        file.SetValue(column.sheet.name, SheetText(row[column.field], column.sheet.type));
+      }
+      file.InsertLine();
+    }
+  });
+
+  HoursWorked hours;
+  figures["hours_report_run_ms"] = MedianMs([&] { hours.run(); });
+  figures["hours_report_query_alone_ms"] = MedianMs([&] {
+    Db().rows(
+        "SELECT N_AGENTS.GNOS, SUM((O_ZQ_TIME.TIME_END - O_ZQ_TIME.TIME_START) * 24) "
+        "FROM O_ZQ_TIME JOIN N_AGENTS ON N_AGENTS.ISN = O_ZQ_TIME.ISAGENTS "
+        "WHERE O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY N_AGENTS.GNOS",
+        {{"DAT_NO", hours.PeriodFrom}, {"DAT_LIDZ", hours.PeriodTo + Days{1} - 1ms}});
+  });
+  figures["hours_report_statements"] = CountStatements([&] { hours.run(); });
+}
