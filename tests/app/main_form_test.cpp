@@ -7,6 +7,8 @@
 #include "dialogs/ui/list_window.h"
 #include "platform/seat/settings.h"
 #include "support/window_test.h"
+#include "workers/ui/agenti_sar.h"
+#include "workers/ui/nodalas_sar.h"
 
 namespace {
 
@@ -97,6 +99,18 @@ TEST_F(MainWindow, TheClientListIsCalledUpFromTheMenu) {
   use(*MainForm);
   click("Klienti1");
   EXPECT_TRUE(n_klientSaraksts->isVisible() && !n_klientSaraksts->isMinimized());
+}
+
+TEST_F(MainWindow, OpensTheTreesOfWorkersAndOfStations) {
+  open();
+  click("btDarbinieki");
+  ASSERT_TRUE(AgentiSar);
+  EXPECT_TRUE(AgentiSar->isVisible());
+  EXPECT_FALSE(StartForm && StartForm->isVisible());
+  use(*MainForm);
+  click("Stacijas1");
+  ASSERT_TRUE(NodalasSar);
+  EXPECT_TRUE(NodalasSar->isVisible());
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

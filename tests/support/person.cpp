@@ -36,6 +36,19 @@ QPoint Reveal(QAbstractItemView& view, const QModelIndex& index) {
   return view.visualRect(index).intersected(view.viewport()->rect()).center();
 }
 
+/// Where a person points at a row's text: near its start.
+QPoint OnText(QAbstractItemView& view, const QModelIndex& index) {
+  Reveal(view, index);
+  const QRect place = view.visualRect(index);
+  return {place.left() + std::min(8, place.width() / 2), place.center().y()};
+}
+
+QModelIndex Find(const QAbstractItemView& view, const QString& text) {
+  const auto found = view.model()->match(view.model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                         Qt::MatchExactly | Qt::MatchRecursive);
+  return found.value(0);
+}
+
 [[noreturn]] void NoSuchChoice(const QString& text) {
   throw std::logic_error{"No such choice: " + text.toStdString()};
 }
@@ -197,4 +210,25 @@ void Person::clickTitle(const QString& grid, const QString& title) {
                    {header.sectionViewportPosition(section) + header.sectionSize(section) / 2, 5});
   }
   NoSuchChoice(title);
+}
+
+void Person::drag(const QString& tree, const QString& from, const QString& to) {
+  auto& view = dynamic_cast<QAbstractItemView&>(usable(tree));
+  QWidget& area = *view.viewport();
+  const QModelIndex dragged = Find(view, from);
+  if (!dragged.isValid()) NoSuchChoice(from);
+  QPoint end{area.width() / 2, area.height() - 2};
+  if (const QModelIndex target = Find(view, to); !to.isEmpty() && target.isValid()) {
+    end = OnText(view, target);
+  } else if (!to.isEmpty()) {
+    const QWidget& control = usable(to);
+    end = area.mapFromGlobal(control.mapToGlobal(control.rect().center()));
+  } else if (view.indexAt(end).isValid()) {
+    throw std::logic_error{"No room below the last node of " + tree.toStdString()};
+  }
+  const QPoint start = OnText(view, dragged);
+  QTest::mousePress(&area, Qt::LeftButton, {}, start);
+  QTest::mouseMove(&area, start + QPoint{0, QApplication::startDragDistance() + 1});
+  QTest::mouseMove(&area, end);
+  QTest::mouseRelease(&area, Qt::LeftButton, {}, end);
 }

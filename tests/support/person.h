@@ -52,6 +52,9 @@ class Person {
   void clickRow(const QString& grid, int row, Qt::KeyboardModifiers modifiers = {});
   void doubleClickRow(const QString& grid, int row);
   void clickTitle(const QString& grid, const QString& title);
+  /// Drags a node of a tree, found by its text as choose() finds it, and drops it on the text of
+  /// another node, on a control of the window, or, with `to` empty, below the last node.
+  void drag(const QString& tree, const QString& from, const QString& to = {});
 
   /// What an edit, a memo, a label, a button, a combo box or a picker shows.
   QString text(const QString& name) const;

@@ -11,6 +11,8 @@
 #include "dialogs/ui/list_window.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
+#include "workers/ui/agenti_sar.h"
+#include "workers/ui/nodalas_sar.h"
 
 void TMainForm::wireCommands() {
   // Dati
@@ -29,6 +31,11 @@ void TMainForm::wireCommands() {
   command("Klienti1", [this] {
     EnsureClientListForm(this);
     n_klientSaraksts->present();
+  });
+  command("Darbinieki1", [this] { Ensure(AgentiSar, this).present(); });
+  command("Stacijas1", [this] {
+    Ensure(NodalasSar, this).AllowAllStations = false;
+    NodalasSar->present();
   });
 
   // Serviss

@@ -2,23 +2,25 @@
 
 #include <QTreeWidgetItemIterator>
 
-namespace {
-
-void AddNodes(QTreeWidgetItem* parent, const Forest& level) {
-  for (const TreeNode& row : level) {
-    auto* node = new QTreeWidgetItem{parent, {row.text}};
-    node->setData(0, Qt::UserRole, row.key);
-    AddNodes(node, row.children);
-  }
-}
-
-}  // namespace
-
 void FillTree(QTreeWidget* tree, const Forest& forest) {
   const QSignalBlocker quiet{tree};
   tree->clear();
-  AddNodes(tree->invisibleRootItem(), forest);
+  AddTreeNodes(tree->invisibleRootItem(), forest);
   tree->expandAll();
+}
+
+void AddTreeNodes(QTreeWidgetItem* parent, const Forest& forest) {
+  for (const TreeNode& row : forest) {
+    QTreeWidgetItem* node = NewTreeNode(row.text, row.key);
+    parent->addChild(node);
+    AddTreeNodes(node, row.children);
+  }
+}
+
+QTreeWidgetItem* NewTreeNode(const QString& text, Key key) {
+  auto* node = new QTreeWidgetItem{QStringList{text}};
+  node->setData(0, Qt::UserRole, key);
+  return node;
 }
 
 Key NodeKey(const QTreeWidgetItem* node) { return node ? node->data(0, Qt::UserRole).toInt() : 0; }

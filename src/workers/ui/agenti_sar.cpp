@@ -1,0 +1,82 @@
+#include "workers/ui/agenti_sar.h"
+
+#include "common/hierarchy.h"
+#include "common/ui/hierarchy_tree.h"
+#include "platform/ui/messages.h"
+#include "workers/agents.h"
+#include "workers/tree_rows.h"
+#include "workers/ui/agents_edit.h"
+
+TAgentiSar::TAgentiSar(QWidget* owner)
+    : TreeWindow(owner, "Darbinieku un komandu saraksts",
+                 {.table = "N_AGENTS",
+                  .rightCode = "!?",
+                  .fillMode = kAgentsMode,
+                  .include3D = true,
+                  .noRightToMove = "Jums nav tiesības pārvietot aģentus !!!"}) {
+  resize(678, 541);
+  onClick(btNew, &TAgentiSar::btNewClick);
+  onClick(btCopy, &TAgentiSar::btCopyClick);
+  onClick(btNewSub, &TAgentiSar::btNewSubClick);
+  onClick(btEdit, &TAgentiSar::btEditClick);
+  onClick(btDelete, &TAgentiSar::btDeleteClick);
+  onClick(btClose, &Form::close);
+  Ensure(n_agentsEdit, this);
+}
+
+void TAgentiSar::openRecord(Key key) {
+  n_agentsEdit->Isn = key;
+  n_agentsEdit->showModal();
+}
+
+void TAgentiSar::btNewClick() {
+  const Key key = InsertAgent(0, kNewAgentName);
+  QTreeWidgetItem* node = NewTreeNode(kNewAgentName, key);
+  TreeView1->addTopLevelItem(node);
+  select(node);
+  openRecord(key);
+  // The new row takes its place among the workers by name.
+  refill();
+  SelectNodeByIsn(n_agentsEdit->Isn);
+}
+
+void TAgentiSar::btNewSubClick() {
+  QTreeWidgetItem* team = selectedNode();
+  if (!team) return;
+  const Key key = InsertAgent(NodeKey(team), kNewMemberName);
+  team->addChild(NewTreeNode(kNewMemberName, key));
+  SelectNodeByIsn(key);
+  openRecord(key);
+  RefreshSelectedNodeText();
+}
+
+void TAgentiSar::btEditClick() {
+  if (!selectedNode()) return;
+  checkEditable(selectedKey());
+  openRecord(selectedKey());
+  RefreshSelectedNodeText();
+}
+
+void TAgentiSar::btDeleteClick() {
+  const Key key = selectedKey();
+  checkDeletable(key, "Dzēst nedrīkst, dotajam aģentam ir apakšaģenti !!!");
+  if (StoredParent("N_AGENTS", key) >= 1) {
+    DetachAgent(key);
+    refill();
+    return;
+  }
+  if (!Ask("Vai tiešām vēlaties dzēst " + trimmedText(selectedNode()) + " ?",
+           "DZĒŠANAS PAZIŅOJUMS")) {
+    return;
+  }
+  DeleteAgent(key);
+  delete selectedNode();
+}
+
+void TAgentiSar::btCopyClick() {
+  const Key source = selectedKey();
+  if (source == 0) throw Refusal{"Nav datu no kā kopēt !!!"};
+  const Key copy = CopyAgent(source);
+  refill();
+  SelectNodeByIsn(copy);
+}
