@@ -2,6 +2,7 @@
 
 #include "common/rights.h"
 #include "common/scramble.h"
+#include "platform/seat/settings.h"
 #include "support/window_test.h"
 
 namespace {
@@ -40,6 +41,22 @@ TEST_F(Catalogue, ShowsTheChosenGroupsGoodsSortedAndColoured) {
   EXPECT_THAT(column("grdN_KLPREC", "Cena ar PVN"), ElementsAre("4,84", "8,47", "15,73"));
   clickTitle("grdN_KLPREC", "Cena ar PVN");
   EXPECT_THAT(column("grdN_KLPREC", "Cena ar PVN"), ElementsAre("15,73", "8,47", "4,84"));
+}
+
+TEST_F(Catalogue, KeepsItsSortButTakesNoStoredSortOfAnotherList) {
+  Settings{"PrecesKlasif"}.setText("Kartiba", "PARDCENA1 DESC");
+  open();
+  choose("TreeView1", "Kokmateriāli");
+  EXPECT_THAT(column("grdN_KLPREC", "Cena ar PVN"), ElementsAre("15,73", "8,47", "4,84"));
+  clickTitle("grdN_KLPREC", "Artikuls");
+  endProgram();
+  EXPECT_EQ(Settings{"PrecesKlasif"}.text("Kartiba"), "ARTIKULS");
+
+  Settings{"PrecesKlasif"}.setText("Kartiba", "1 DESC");
+  open();
+  choose("TreeView1", "Kokmateriāli");
+  EXPECT_THAT(names(),
+              ElementsAre("Apdares dēlis 21x145", "Brusa C24 45x195", "OSB plāksne 12 mm"));
 }
 
 TEST_F(Catalogue, SearchesAllGroupsByNameOrArticle) {

@@ -148,13 +148,12 @@ Key Tn_klprec::currentGroup() const { return NodeKey(TreeView1->currentItem()); 
 void Tn_klprec::RefreshGoodsList() {
   list_.group = currentGroup();
   const auto [sql, params] = GoodsListStatement(list_);
-  BrowN_KLPREC.open(sql, params);
-  grdN_KLPREC->clearSelection();
+  BrowN_KLPREC.open(sql, params);  // which also forgets the rows that were marked
 }
 
 void Tn_klprec::applyPriceFormat() {
   const QString format = PriceFormat(priceDecimals_);
-  Dati1Sheet->setPriceFormat(format);
+  Dati1Sheet->SetPriceFieldFormats(format);
   std::vector<GridColumn> columns = grdN_KLPREC->columns();
   for (GridColumn& column : columns) {
     if (column.field == "PARDCENA1") column.mask = format;
@@ -189,7 +188,7 @@ void Tn_klprec::goodsSaved(Key goods) {
   grdN_KLPREC->setFocus();
 }
 
-void Tn_klprec::priceFormatClicked() {
+void Tn_klprec::shZimjuSkaitsDblClick() {
   priceDecimals_ = (priceDecimals_ + 1) % (kMostPriceDecimals + 1);
   applyPriceFormat();
 }

@@ -44,7 +44,7 @@ class Tn_klprec : public Form, private GoodsRecordHost {
   Key currentGroup() const override;
   void showRecordPage() override;
   void goodsSaved(Key goods) override;
-  void priceFormatClicked() override;
+  void shZimjuSkaitsDblClick() override;
 
   // goods_catalogue.cpp: the window and its list
   QWidget* listPage();
@@ -64,6 +64,8 @@ class Tn_klprec : public Form, private GoodsRecordHost {
   void MekletClick();
   void SortBy(const QString& field);
   void LappusesChange();
+  /// Turning to the list leaves the record page: what was typed there is forgotten.
+  void SarakstsSheetShow();
   void SpdzestPreciClick();
   void JaunaGrupaClick();
   void LabotGrupuClick();

@@ -38,7 +38,7 @@ void Tn_klprec::TreeView1Change() {
 void Tn_klprec::grdN_KLPRECDblClick() {
   PickedIsn = BrowN_KLPREC.key();
   if (PickedIsn > 0) lastPicked_ = PickedIsn;
-  if (isModal() && PickedIsn > 0) accept();
+  if (isModal()) accept();
 }
 
 void Tn_klprec::AtliktClick() {
@@ -65,9 +65,11 @@ void Tn_klprec::LappusesChange() {
   if (Lappuses->currentWidget() == Dati1Sheet) {
     Dati1Sheet->Dati1SheetShow();
   } else {
-    Dati1Sheet->dropChanges();  // as the list page is shown
+    SarakstsSheetShow();
   }
 }
+
+void Tn_klprec::SarakstsSheetShow() { Dati1Sheet->dropChanges(); }
 
 void Tn_klprec::SpdzestPreciClick() {
   std::vector<Record> rows = grdN_KLPREC->selectedRows();

@@ -38,7 +38,7 @@ bool GoodsRecordPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cmbPRECGRUP && event->type() == QEvent::FocusIn) {
     Guarded([this] { cmbPRECGRUPEnter(); }, this);
   } else if (watched == shZimjuSkaits && event->type() == QEvent::MouseButtonDblClick) {
-    Guarded([this] { host_.priceFormatClicked(); }, this);
+    Guarded([this] { host_.shZimjuSkaitsDblClick(); }, this);
     return true;
   }
   return Panel::eventFilter(watched, event);

@@ -75,7 +75,7 @@ void GoodsRecordPage::setRights(const GoodsRights& rights) {
   updateSaveButton();
 }
 
-void GoodsRecordPage::setPriceFormat(const QString& format) {
+void GoodsRecordPage::SetPriceFieldFormats(const QString& format) {
   SetMask(PARDCENA1, format);
   shZimjuSkaits->setText("P_c_form: " + QString{format}.remove('#'));
 }

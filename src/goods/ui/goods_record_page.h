@@ -19,7 +19,7 @@ class GoodsRecordHost {
   /// The goods were saved: the list is to show them, on its own page.
   virtual void goodsSaved(Key goods) = 0;
   /// The user asks for another number of price decimals.
-  virtual void priceFormatClicked() = 0;
+  virtual void shZimjuSkaitsDblClick() = 0;
 
  protected:
   ~GoodsRecordHost() = default;
@@ -46,7 +46,7 @@ class GoodsRecordPage : public Panel {
   /// What the user may do, read when the window is shown.
   void setRights(const GoodsRights& rights);
   /// A format such as "#0.00" for the price.
-  void setPriceFormat(const QString& format);
+  void SetPriceFieldFormats(const QString& format);
 
   QPushButton* btSaveDati = NewButton("btSaveDati", "&Saglabāt", "save");
 
