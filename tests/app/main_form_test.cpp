@@ -6,6 +6,7 @@
 #include "clients/ui/client_list.h"
 #include "dialogs/ui/list_window.h"
 #include "platform/seat/settings.h"
+#include "projects/ui/pasutijumi.h"
 #include "support/window_test.h"
 #include "workers/ui/agenti_sar.h"
 #include "workers/ui/nodalas_sar.h"
@@ -89,6 +90,18 @@ TEST_F(MainWindow, ProjectStagesAreListedUnderTheirOwnRight) {
   EXPECT_FALSE(Klasifikators->isMinimized());
   use(*Klasifikators);
   EXPECT_FALSE(isEnabled("btJauns") || isEnabled("btLabot") || isEnabled("btDzest"));
+}
+
+TEST_F(MainWindow, TheToolBarCallsUpTheOneProjectsWindow) {
+  open();
+  click("btProjekti");
+  ASSERT_TRUE(Pasutijumi && Pasutijumi->isVisible());
+  const TPasutijumi* first = Pasutijumi;
+  Pasutijumi->showMinimized();
+  use(*MainForm);
+  click("Projekti1");
+  EXPECT_EQ(Pasutijumi, first);
+  EXPECT_FALSE(Pasutijumi->isMinimized());
 }
 
 TEST_F(MainWindow, TheClientListIsCalledUpFromTheMenu) {

@@ -23,10 +23,6 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner)
   Numurs->setMaxLength(25);
   onClick(btAtlasit, &Form::close);
 
-  // Read here only: what is added later is offered after the next start of the program.
-  cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
-  cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
-
   const Settings stored{kSettings};
   DatumsNo->setDay(stored.exists() ? stored.moment("DatumsNo") : MakeDay(1999, 6, 21));
   DatumsLidz->setDay(stored.exists() ? stored.moment("DatumsLidz") : MakeDay(3000, 6, 21));
@@ -48,6 +44,16 @@ TPasutijumiFiltrs::~TPasutijumiFiltrs() {
   stored.setText("Numurs", Numurs->text());
   stored.setInteger("Klients", cmbKlients->key());
   stored.setInteger("Isstadija", cmbStadija->key());
+}
+
+void TPasutijumiFiltrs::FormShow() {
+  // Read once, when first shown: what is added later is offered after the next start.
+  if (cmbKlients->count() == 0) {
+    cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
+  }
+  if (cmbStadija->count() == 0) {
+    cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
+  }
 }
 
 ProjectSelection TPasutijumiFiltrs::selection() const {

@@ -15,6 +15,8 @@ class TPasutijumiFiltrs : public Form {
   ProjectSelection selection() const;
 
  private:
+  void FormShow() override;
+
   DateEdit* DatumsNo = New<DateEdit>("DatumsNo");
   DateEdit* DatumsLidz = New<DateEdit>("DatumsLidz");
   QLineEdit* Numurs = New<QLineEdit>("Numurs");
