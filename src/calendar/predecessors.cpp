@@ -3,19 +3,37 @@
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
 
+namespace {
+
+/// That a work of O_ZQ_DARBI is unfinished.
+constexpr auto kUnfinished =
+    " AND (COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3 OR "
+    "COALESCE(O_ZQ_DARBI.STARPLAIKS_FLAG, 0) = 1 AND "
+    "DATEDIFF(SECOND FROM O_ZQ_DARBI.KONTROLE_3_LAIKS TO CAST('NOW' AS TIMESTAMP)) < "
+    "DATEDIFF(SECOND FROM CAST('30.12.1899' AS TIMESTAMP) TO O_ZQ_DARBI.STARPLAIKS))";
+
+}  // namespace
+
 bool AreWorksFinished(Key product, const QString& predecessors) {
   const Keys keys = ParseKeySet(predecessors);
   if (keys.empty()) return true;
   const Value unfinished = Db().value(
       "SELECT FIRST 1 O_ZQ_DARBI.ISN FROM O_ZQ_DARBI "
       "WHERE O_ZQ_DARBI.ISZQPRODUKTS = :ISPRODUKTS AND O_ZQ_DARBI.ISN > 0 AND " +
-          InKeys("O_ZQ_DARBI.ISN", keys) +
-          " AND (COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3 OR "
-          "COALESCE(O_ZQ_DARBI.STARPLAIKS_FLAG, 0) = 1 AND "
-          "DATEDIFF(SECOND FROM O_ZQ_DARBI.KONTROLE_3_LAIKS TO CAST('NOW' AS TIMESTAMP)) < "
-          "DATEDIFF(SECOND FROM CAST('30.12.1899' AS TIMESTAMP) TO O_ZQ_DARBI.STARPLAIKS))",
+          InKeys("O_ZQ_DARBI.ISN", keys) + kUnfinished,
       {{"ISPRODUKTS", product}});
   return unfinished.isNull();
+}
+
+std::map<Key, Key> UnfinishedWorks(const Keys& works) {
+  std::map<Key, Key> unfinished;
+  if (works.empty()) return unfinished;
+  for (const Record& work :
+       Db().query("SELECT O_ZQ_DARBI.ISN, O_ZQ_DARBI.ISZQPRODUKTS FROM O_ZQ_DARBI WHERE " +
+                  InKeys("O_ZQ_DARBI.ISN", works) + kUnfinished)) {
+    unfinished[work.key()] = work["ISZQPRODUKTS"].toInt();
+  }
+  return unfinished;
 }
 
 int GetParentFromList(const QString& predecessors) {

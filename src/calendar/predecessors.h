@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <map>
 
+#include "common/key_set.h"
 #include "platform/base/value.h"
 
 // A work's predecessors are the works of its product that must be finished first, stored in
@@ -17,3 +19,7 @@ bool AreWorksFinished(Key product, const QString& predecessors);
 /// key plus the order number of the listed work with the greatest order number, the greater key
 /// among equals. 0 without predecessors, and when no listed work exists.
 int GetParentFromList(const QString& predecessors);
+
+/// Of these works, the unfinished ones, each with its product: the finished-works test of many
+/// works' predecessors at once.
+std::map<Key, Key> UnfinishedWorks(const Keys& works);

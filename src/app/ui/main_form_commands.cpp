@@ -11,6 +11,8 @@
 #include "dialogs/ui/list_window.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
+#include "shopfloor/ui/work_control_window.h"
+#include "shopfloor/ui/worker_terminal.h"
 #include "workers/ui/agenti_sar.h"
 #include "workers/ui/nodalas_sar.h"
 
@@ -27,6 +29,8 @@ void TMainForm::wireCommands() {
     Klasifikators->present();
   });
   command("Projekti1", [this] { Ensure(Pasutijumi, this).present(); });
+  command("Darbiniekudarbaekrns1", [this] { Ensure(DarbinekuEkrans, this).present(); });
+  command("Darbukontrole1", [this] { Ensure(DarbuKontrole, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
   command("Klienti1", [this] {
     EnsureClientListForm(this);

@@ -1,0 +1,53 @@
+#include "shopfloor/terminal_actions.h"
+
+#include "calendar/time_records.h"
+#include "calendar/work_control.h"
+#include "common/change_log.h"
+#include "common/main_form_dati.h"
+#include "common/reserved_rows.h"
+#include "platform/db/unit_of_work.h"
+#include "platform/seat/clock.h"
+#include "shopfloor/material_transfer.h"
+#include "shopfloor/plan_team.h"
+
+void StartWork(const TerminalWorker& worker, Key work) {
+  UnitOfWork unit{Db()};
+  const Record found = Db().row(
+      "SELECT O_ZQ_DARBI.ISN, O_ZQ_PRODUKTS.ISNODALA FROM O_ZQ_DARBI "
+      "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
+      "WHERE O_ZQ_DARBI.ISN = :ISN AND COALESCE(O_ZQ_DARBI.KONTROLE, 0) <> 3",
+      {{"ISN", work}});
+  if (!found) return;
+  if (MainFormDati->StockControlOnAssign) MoveWorkMaterials(work, MaterialMove::AtStart);
+
+  const Moment now = Now();
+  const Key record =
+      Db().insert("O_ZQ_TIME", {{"ISAGENTS", worker.key},
+                                {"ISKOMANDA", worker.team == 0 ? kReservedRow : worker.team},
+                                {"ISNODALA", found["ISNODALA"]},
+                                {"ISZQDARBI", work},
+                                {"TIME_START", now},
+                                {"IEVDAT", DayOf(now)},
+                                {"IEVLAIKS", TimeText(now)},
+                                {"IEVKODS", MainFormDati->UserName.left(20)}});
+  LogRecordChange({.action = LogAction::New,
+                   .number = QString::number(record),
+                   .table = "O_ZQ_TIME",
+                   .date = DayOf(now),
+                   .key = record});
+  UpdatePlanTeam(work, worker);
+  unit.commit();
+}
+
+void SendWorkToControl(Key work) {
+  UnitOfWork unit{Db()};
+  if (!SendToControl(work)) return;
+  if (MainFormDati->StockControlOnAssign) MoveWorkMaterials(work, MaterialMove::AtControl);
+  unit.commit();
+}
+
+void EndWorkday(Key worker, Key work) {
+  UnitOfWork unit{Db()};
+  StopTimeRecord(worker, work);
+  unit.commit();
+}

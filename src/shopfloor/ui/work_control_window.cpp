@@ -1,0 +1,207 @@
+#include "shopfloor/ui/work_control_window.h"
+
+#include <QKeyEvent>
+
+#include "calendar/work_control.h"
+#include "calendar/working_time.h"
+#include "common/main_form_dati.h"
+#include "common/ui/grid_setup.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/messages.h"
+#include "shopfloor/control_list.h"
+#include "shopfloor/shop_workers.h"
+#include "shopfloor/ui/pictures_dialog.h"
+#include "shopfloor/ui/refusal_dialog.h"
+
+namespace {
+
+constexpr auto kAllStations = "Visas stacijas";
+constexpr auto kNotInControl = "Darbs nav kontroles statusā !!!";
+
+QColor StatusColor(const QString& status) {
+  if (status == u"Nav uzsākts") return {0x33, 0x99, 0xFF};
+  if (status == u"Procesā") return {255, 0, 255};
+  if (status == u"Kavējums") return {255, 0, 0};
+  if (status == u"Labošanā") return {255, 255, 0};
+  if (status == u"Dienas beigas") return {255, 192, 0};
+  if (status == u"Kontrole") return {255, 113, 113};
+  return {};
+}
+
+/// A large flat button on a coloured panel.
+QWidget* ColouredPanel(QPushButton* button, const QColor& color) {
+  auto* panel = new QFrame;
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, color);
+  panel->setPalette(palette);
+  panel->setFixedSize(150, 80);
+  button->setFlat(true);
+  QFont font = button->font();
+  font.setPointSize(14);
+  font.setBold(true);
+  button->setFont(font);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  panel->setLayout(Flush(Column{button}));
+  return panel;
+}
+
+}  // namespace
+
+TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
+  resize(1340, 700);
+  QFont clock = lbLaiks->font();
+  clock.setPixelSize(21);
+  clock.setBold(true);
+  lbLaiks->setFont(clock);
+  QPalette red = lbLaiks->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  lbLaiks->setPalette(red);
+  ISDARBINIEKS->setMaxVisibleItems(40);
+  edKods->setFixedSize(0, 0);
+  edKods->installEventFilter(this);
+  btAtceltKontroli->setText("Kontroles\natcelšana");
+  chkNodalas->setFlow(QListView::TopToBottom);
+  chkNodalas->setWrapping(true);
+  chkNodalas->setResizeMode(QListView::Adjust);
+  // Four stations to a column; more go into further columns.
+  chkNodalas->setFixedHeight(4 * (chkNodalas->fontMetrics().height() + 4) + 8);
+
+  AddControlStatus(qSaraksts);
+  grdZQDarbuKontrole->setStyler([](const Record& row, const QString& field) {
+    return field == u"Statuss" ? CellStyle{.background = StatusColor(row["Statuss"].toText())}
+                               : CellStyle{};
+  });
+
+  setLayout(Column{
+      Row{lbLaiks, Stretch{}, "Vadītājs :", ISDARBINIEKS, edKods},
+      chkNodalas,
+      Grow(Row{Grow(grdZQDarbuKontrole),
+               Column{ColouredPanel(btPienemt, {0, 160, 0}), ColouredPanel(btNepienemt, Qt::red),
+                      ColouredPanel(btAtceltKontroli, Qt::yellow),
+                      ColouredPanel(btAtteli, Qt::lightGray), Stretch{}}}),
+      Row{btFullRefresh, Stretch{}, btClose},
+  });
+
+  tmLaiks->setInterval(10'000);
+  on(tmLaiks, &QTimer::timeout, &TDarbuKontrole::showClock);
+  on(chkNodalas, &QListWidget::itemChanged, &TDarbuKontrole::RefreshControlList);
+  onClick(btFullRefresh, &TDarbuKontrole::btFullRefreshClick);
+  onClick(btPienemt, &TDarbuKontrole::btPienemtClick);
+  onClick(btNepienemt, &TDarbuKontrole::btNepienemtClick);
+  onClick(btAtceltKontroli, &TDarbuKontrole::btAtceltKontroliClick);
+  onClick(btAtteli, &TDarbuKontrole::btAtteliClick);
+  onClick(btClose, &Form::close);
+  tmLaiks->start();
+  showClock();
+  ISDARBINIEKS->setKey(0);
+  // The columns must be there before a stored layout can be fitted to them.
+  RefreshControlList();
+  LoadGridSetup(grdZQDarbuKontrole);
+}
+
+TDarbuKontrole::~TDarbuKontrole() { SaveGridSetup(grdZQDarbuKontrole); }
+
+void TDarbuKontrole::FormShow() {
+  workers_ = ListShopWorkers();
+  ISDARBINIEKS->fill(workers_);
+  RefreshControlList();
+  edKods->setFocus();
+}
+
+void TDarbuKontrole::showClock() { lbLaiks->setText(GetNowDateTimeText()); }
+
+bool TDarbuKontrole::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edKods && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->text() == "\r" ||
+        key->text() == "\n") {
+      const int found = FindByCardCode(workers_, edKods->text());
+      if (found >= 0) ISDARBINIEKS->setKey(workers_[static_cast<size_t>(found)].key());
+      edKods->clear();
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void TDarbuKontrole::RefreshControlList() {
+  Keys stations;
+  const bool all = chkNodalas->count() > 0 && chkNodalas->item(0)->checkState() == Qt::Checked;
+  for (int index = 1; index < chkNodalas->count(); ++index) {
+    const QListWidgetItem* item = chkNodalas->item(index);
+    if (all || item->checkState() == Qt::Checked)
+      stations.push_back(item->data(Qt::UserRole).toInt());
+  }
+  const Key current = qSaraksts.isOpen() ? qSaraksts["ISZQDARBS"].toInt() : 0;
+  OpenControlList(qSaraksts, stations);
+  qSaraksts.locateIf([current](const Record& row) { return row["ISZQDARBS"].toInt() == current; });
+  if (grdZQDarbuKontrole->dataset() == nullptr) {
+    grdZQDarbuKontrole->setColumns(qSaraksts, {{"STACIJA", "Stacija", 90},
+                                               {"PRODUKTS", "Produkts", 138},
+                                               {"DARBS", "Darba nosaukums", 324},
+                                               {"DARBINIEKI", "Darbinieki", 200},
+                                               {"KOMANDA", "Komanda", 110},
+                                               {"LidzBeigam", "Līdz beigām"},
+                                               {"Statuss", "Statuss", 104},
+                                               {"PIEZIMES", "Piezīmes", 300}});
+  }
+  if (chkNodalas->count() > 0) return;
+
+  const QSignalBlocker quiet{chkNodalas};
+  auto* everything = new QListWidgetItem{kAllStations, chkNodalas};
+  everything->setCheckState(Qt::Checked);
+  for (const Record& station : ControlStations()) {
+    auto* item = new QListWidgetItem{station["GNOS"].toText(), chkNodalas};
+    item->setData(Qt::UserRole, station.key());
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
+void TDarbuKontrole::btFullRefreshClick() {
+  chkNodalas->clear();
+  RefreshControlList();
+}
+
+Key TDarbuKontrole::controller() const {
+  if (ISDARBINIEKS->key() == 0) throw Refusal{"Nav izvēlēts vadītājs !!!", "ISDARBINIEKS"};
+  return ISDARBINIEKS->key();
+}
+
+Key TDarbuKontrole::workInControl(const QString& otherwise) const {
+  if (qSaraksts["KONTROLE"] != static_cast<int>(Kontrole::SentToControl)) {
+    throw Refusal{otherwise, "grdZQDarbuKontrole"};
+  }
+  return qSaraksts["ISZQDARBS"].toInt();
+}
+
+void TDarbuKontrole::btPienemtClick() {
+  const Key by = controller();
+  const Key work = workInControl(kNotInControl);
+  if (!Ask("Vai tiešām vēlaties pieņemt darbu ?", " ")) return;
+  const bool accepted = AcceptWork(work, by);
+  RefreshControlList();
+  if (!accepted) ShowMessage(kNotInControl);
+}
+
+void TDarbuKontrole::btAtceltKontroliClick() {
+  controller();
+  const Key work = workInControl("Darbs nav kontroles statusā, lai to atceltu !!!");
+  const bool cancelled = CancelControl(work);
+  RefreshControlList();
+  if (!cancelled) ShowMessage(kNotInControl);
+}
+
+void TDarbuKontrole::btNepienemtClick() {
+  controller();
+  const Key work = workInControl(kNotInControl);
+  Ensure(NepienemtEdit, this).WorkIsn = work;
+  NepienemtEdit->showModal();
+  RefreshControlList();
+}
+
+void TDarbuKontrole::btAtteliClick() {
+  controller();
+  Ensure(AtteliEdit, this).WorkIsn = qSaraksts["ISZQDARBS"].toInt();
+  AtteliEdit->showModal();
+}
