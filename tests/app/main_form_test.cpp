@@ -7,6 +7,7 @@
 #include "dialogs/ui/list_window.h"
 #include "platform/seat/settings.h"
 #include "projects/ui/pasutijumi.h"
+#include "reports/ui/standartizetas_atskaites.h"
 #include "support/window_test.h"
 #include "workers/ui/agenti_sar.h"
 #include "workers/ui/nodalas_sar.h"
@@ -124,6 +125,19 @@ TEST_F(MainWindow, OpensTheTreesOfWorkersAndOfStations) {
   click("Stacijas1");
   ASSERT_TRUE(NodalasSar);
   EXPECT_TRUE(NodalasSar->isVisible());
+}
+
+TEST_F(MainWindow, OpensOneStandardReportsLauncher) {
+  logInAs("ANNA", "!S_TFFF");
+  open();
+  click("mStandartizetasAtskaites");
+  ASSERT_TRUE(StandartizetasAtskaites && StandartizetasAtskaites->isVisible());
+  EXPECT_FALSE(StandartizetasAtskaites->isModal());
+  const QWidget* first = StandartizetasAtskaites;
+  StandartizetasAtskaites->close();
+  click("mStandartizetasAtskaites");
+  EXPECT_TRUE(StandartizetasAtskaites->isVisible());
+  EXPECT_EQ(StandartizetasAtskaites, first);
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

@@ -11,6 +11,7 @@
 #include "dialogs/ui/list_window.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
+#include "reports/ui/standartizetas_atskaites.h"
 #include "shopfloor/ui/work_control_window.h"
 #include "shopfloor/ui/worker_terminal.h"
 #include "workers/ui/agenti_sar.h"
@@ -41,6 +42,9 @@ void TMainForm::wireCommands() {
     Ensure(NodalasSar, this).AllowAllStations = false;
     NodalasSar->present();
   });
+
+  // Atskaites
+  command("mStandartizetasAtskaites", [this] { Ensure(StandartizetasAtskaites, this).present(); });
 
   // Serviss
   command("Sistmasiestdana1", [this] { Ensure(SysCon, this).present(); });
