@@ -111,9 +111,24 @@ TEST_F(WorkerRecord, ListsAreReadTolerantlyAndStoredInTheirNewOrder) {
     EXPECT_THAT(items("shDarbiList"),
                 ElementsAre(WorkRowText(1, "", 999), WorkRowText(2, "Karkasa montāža", 202)));
     click("btDarbsDown");
+
+    inNextDialog([this] { click("Atlikt"); });
+    click("btAddDarbs");
+    inNextDialog([this] {
+      choose("TreeView1", "Montāža");
+      doubleClickRow("grdN_KLPREC", 0);
+    });
+    click("btAddDarbs");
+    EXPECT_EQ(items("shDarbiList").last(), WorkRowText(3, "Karkasa montāža", 202));
+    choose("pgLappuses", "Aprīkojums, instrumenti");
+    inNextDialog([this] {
+      choose("TreeView1", "Instrumenti");
+      doubleClickRow("grdN_KLPREC", 0);
+    });
+    click("btAddInstruments");
     click("BtSave");
   });
-  EXPECT_THAT(row(121, "DARBU_LIST, PRECE_LIST"), ElementsAre("|999||202|||503|"));
+  EXPECT_THAT(row(121, "DARBU_LIST, PRECE_LIST"), ElementsAre("|999||202||202|||503||501|"));
 }
 
 }  // namespace

@@ -136,14 +136,34 @@ TEST_F(WorkersWindow, ACopyThatFailsLeavesNothingBehind) {
   EXPECT_EQ(contentsOf({"O_OPERACIJAS"}), QStringList{"O_OPERACIJAS"});
 }
 
+TEST_F(WorkersWindow, SearchFindsByTheNamesBeginningThenByCardCodeThenByTool) {
+  insert("N_AGENTS", {{"GNOS", "112 Zāģis"}, {"PRECE_LIST", "|5012|"}});
+  open();
+  const std::vector<std::pair<QString, QString>> found{
+      {"Ģirts", "Ģirts Ozols"},   {"112", "112 Zāģis"},          {"122", "Māris Krūmiņš"},
+      {"K503", "Jānis Liepa"},    {"K501", "Andris Kalniņš"},    {"", "112 Zāģis"},
+      {"Kar", "Karkasa brigāde"}, {"Siltinātāji", "Siltinātāji"}};
+  for (const auto& [typed, name] : found) {
+    inNextDialog([this, typed] { typeKeys(typed + "\r"); });
+    click("btMeklet");
+    EXPECT_EQ(selected(), name) << typed;
+  }
+  for (const QString& typed : QStringList{"K501x", "K202", QString(300, 'A'), "Nav tāda"}) {
+    inNextDialog([this, typed] { type("shMeklet", typed); });
+    click("btMeklet");
+    EXPECT_THAT(messages(), ElementsAre("Nav atrasts !!!")) << typed;
+  }
+}
+
 TEST_F(WorkersWindow, ButtonsFollowTheUsersRights) {
   logInAs("ANNA", "!?_TFTF");
   open();
   QStringList enabled;
-  for (const QString name : {"btNew", "btCopy", "btNewSub", "btEdit", "btDelete", "btClose"}) {
+  for (const QString name :
+       {"btNew", "btCopy", "btNewSub", "btEdit", "btDelete", "btMeklet", "btClose"}) {
     if (isEnabled(name)) enabled << name;
   }
-  EXPECT_THAT(enabled, ElementsAre("btNew", "btCopy", "btNewSub", "btClose"));
+  EXPECT_THAT(enabled, ElementsAre("btNew", "btCopy", "btNewSub", "btMeklet", "btClose"));
 }
 
 TEST_F(WorkersWindow, TheChosenRowIsSelectedAgainAtTheNextOpening) {

@@ -19,7 +19,6 @@ TEST_F(StationsWindow, NewStationsAreLoggedAndStampedOnlyAtTheTop) {
   logInAs("KRISTAPS_B", "!D_TTTT");
   MainFormDati->UserStations = "103,104";
   open();
-  snap();
   EXPECT_THAT(items("TreeView1"), ElementsAre("Ražošanas cehs", "  Sienu līnija"));
   inNextDialog([this] { click("BtClose"); });
   click("btNew");
@@ -43,6 +42,8 @@ TEST_F(StationsWindow, DeleteAsksAndRefusesWhatIsInUseOrHasStationsUnderIt) {
   insert("N_DEPART", {{"ISN", 107}, {"ISPARENT", 106}, {"GNOS", "Slēpta"}, {"FLAG_3D", "T"}});
   insert("N_DEPART", {{"ISN", 108}, {"ISPARENT", 0}, {"GNOS", " Lieka "}});
   open();
+  control<QTreeWidget>("TreeView1").expandAll();
+  snap();
   for (const auto& [name, message] : std::vector<std::pair<QString, QString>>{
            {"Nav noteikts", "Tas ir sistēmas parametrs, dzēst nevar !!!"},
            {"Jumtu līnija", "Dzēst nedrīkst, dotajai stacijai ir pakārtotās stacijas !!!"}}) {
@@ -92,6 +93,19 @@ TEST_F(StationsWindow, AStationIsRaisedToTheFirstPlaceOfTheTopLevelAtOnce) {
   EXPECT_EQ(items("TreeView1")[0], "Sienu līnija");
   EXPECT_THAT(stored("SELECT ISN, ISPARENT FROM N_DEPART WHERE ISN IN (104, 105) ORDER BY ISN"),
               ElementsAre("104|0", "105|0"));
+}
+
+TEST_F(StationsWindow, WithoutASelectedStationOnlyTheDeleteSpeaks) {
+  open();
+  const QStringList before = contentsOf({"N_DEPART"});
+  for (const QString name : {"btEdit", "btJaunsZemTekosa", "Prvietotdotogrupuuzpirmolmeni1"}) {
+    click(name);
+  }
+  press(Qt::Key_Return);
+  click("btDzest");
+  EXPECT_THAT(messages(), ElementsAre("Nav datu, ko dzēst !!!"));
+  EXPECT_EQ(contentsOf({"N_DEPART"}), before);
+  EXPECT_TRUE(NodalasSar->isVisible());
 }
 
 class StationRecord : public WindowTest {

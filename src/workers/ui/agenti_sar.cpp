@@ -2,6 +2,7 @@
 
 #include "common/hierarchy.h"
 #include "common/ui/hierarchy_tree.h"
+#include "dialogs/ui/find_n_klient.h"
 #include "platform/ui/messages.h"
 #include "workers/agents.h"
 #include "workers/tree_rows.h"
@@ -20,6 +21,7 @@ TAgentiSar::TAgentiSar(QWidget* owner)
   onClick(btNewSub, &TAgentiSar::btNewSubClick);
   onClick(btEdit, &TAgentiSar::btEditClick);
   onClick(btDelete, &TAgentiSar::btDeleteClick);
+  onClick(btMeklet, &TAgentiSar::btMekletClick);
   onClick(btClose, &Form::close);
   Ensure(n_agentsEdit, this);
 }
@@ -71,6 +73,14 @@ void TAgentiSar::btDeleteClick() {
   }
   DeleteAgent(key);
   delete selectedNode();
+}
+
+void TAgentiSar::btMekletClick() {
+  TFindN_KLIENT& box = Ensure(FindN_KLIENT, this);
+  box.showModal();
+  const Key found = FindAgent(box.searchText());
+  if (found == 0) throw Refusal{"Nav atrasts !!!"};
+  SelectNodeByIsn(found);
 }
 
 void TAgentiSar::btCopyClick() {

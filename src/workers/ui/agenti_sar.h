@@ -13,6 +13,7 @@ class TAgentiSar : public TreeWindow {
   void btNewSubClick();
   void btEditClick();
   void btDeleteClick();
+  void btMekletClick();
   void btCopyClick();
   void openRecord(Key key);
 
@@ -22,6 +23,7 @@ class TAgentiSar : public TreeWindow {
       addTool("btNewSub", "Jauns zem tekošā", "add", "Jauna grupa zem tekošās", Right::Add);
   QToolButton* btEdit = addTool("btEdit", "Labot", "edit", "Ieraksta rekvizīti", Right::Edit);
   QToolButton* btDelete = addTool("btDelete", "Dzēst", "delete", "Dzēst ierakstu", Right::Delete);
+  QToolButton* btMeklet = addTool("btMeklet", "Meklēt", "search", {});
   QToolButton* btClose = addTool("btClose", "Aizvērt", "close", "Aizvērt logu");
 };
 

@@ -72,31 +72,36 @@ void DaysOffPage::LoadBlockedWeekdaysList() {
 void DaysOffPage::btAddDatumsClick() {
   const std::optional<Moment> day =
       chkVisiDatumi->isChecked() ? std::nullopt : std::optional{FromQDate(edDatums->date())};
-  const QString line = DatedLine(day, HoursOf(chkVisiLaiki, cmbLaiksNo, cmbLaiksLidz));
-  store(kDatedField, WithLine(N_AGENTS[kDatedField].toText(), line));
+  add(kDatedField, DatedLine(day, HoursOf(chkVisiLaiki, cmbLaiksNo, cmbLaiksLidz)));
   LoadBlockedDatesList();
 }
 
 void DaysOffPage::btDelDatumsClick() {
-  const int row = lstBloketDatumi->currentRow();
-  if (row < 0 || row >= std::ssize(dated_)) return;
-  store(kDatedField, WithoutItem(N_AGENTS[kDatedField].toText(), dated_[row]));
+  remove(kDatedField, lstBloketDatumi, dated_);
   LoadBlockedDatesList();
 }
 
 void DaysOffPage::btAddNedelaClick() {
   const int weekday = chkVisiNedDienas->isChecked() ? 0 : cmbNedelasDienas->currentIndex() + 1;
-  const QString line =
-      WeeklyLine(weekday, HoursOf(chkVisiNedLaiki, cmbNedLaiksNo, cmbNedLaiksLidz));
-  store(kWeeklyField, WithLine(N_AGENTS[kWeeklyField].toText(), line));
+  add(kWeeklyField, WeeklyLine(weekday, HoursOf(chkVisiNedLaiki, cmbNedLaiksNo, cmbNedLaiksLidz)));
   LoadBlockedWeekdaysList();
 }
 
 void DaysOffPage::btDeleteNedelaClick() {
-  const int row = lstBloketNedela->currentRow();
-  if (row < 0 || row >= std::ssize(weekly_)) return;
-  store(kWeeklyField, WithoutItem(N_AGENTS[kWeeklyField].toText(), weekly_[row]));
+  remove(kWeeklyField, lstBloketNedela, weekly_);
   LoadBlockedWeekdaysList();
+}
+
+void DaysOffPage::add(const QString& field, const QString& line) {
+  store(field, WithLine(N_AGENTS[field].toText(), line));
+}
+
+void DaysOffPage::remove(const QString& field, const QListWidget* list,
+                         const std::vector<DayOffItem>& items) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  const int row = selected.isEmpty() ? -1 : list->row(selected.first());
+  if (row < 0 || row >= std::ssize(items)) return;
+  store(field, WithoutItem(N_AGENTS[field].toText(), items[static_cast<size_t>(row)]));
 }
 
 void DaysOffPage::store(const QString& field, const QString& text) {

@@ -22,6 +22,9 @@ class DaysOffPage : public Panel {
   void btDelDatumsClick();
   void btAddNedelaClick();
   void btDeleteNedelaClick();
+  void add(const QString& field, const QString& line);
+  /// Deletes the stored line that the list shows selected, if any.
+  void remove(const QString& field, const QListWidget* list, const std::vector<DayOffItem>& items);
   /// Stores the text in the field with the rest of the record, and goes on editing it.
   void store(const QString& field, const QString& text);
 

@@ -20,11 +20,14 @@ class GoodsListPage : public Panel {
  private:
   /// -1 when no row is selected.
   int selectedRow() const;
+  /// Adds the goods that the user picks in the catalogue, at the end.
+  void addClick();
   void deleteClick();
   /// Moves the selected work one row up (-1) or down (1); the numbers stay on their places.
   void move(int step);
 
   Kind kind_;
   QListWidget* list_;
+  QPushButton* add_;
   QPushButton* delete_;
 };
