@@ -49,4 +49,13 @@ QStringList SheetRows(const QString& path) {
 
 QString PdfText(const QString& path) { return Run("pdftotext", {"-enc", "UTF-8", path, "-"}); }
 
+QStringList PdfRows(const QString& path) {
+  QStringList rows;
+  for (const QString& line :
+       Run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}).split('\n')) {
+    if (const QString row = line.simplified(); !row.isEmpty()) rows << row;
+  }
+  return rows;
+}
+
 int PdfPageCount(const QString& path) { return static_cast<int>(PdfText(path).count('\f')); }

@@ -13,3 +13,6 @@ QStringList SheetRows(const QString& path);
 /// The text of a PDF as pdftotext extracts it, in reading order; pages end with "\f".
 QString PdfText(const QString& path);
 int PdfPageCount(const QString& path);
+/// The lines of a PDF as pdftotext lays them out, each run of blanks shown as one blank; a row of a
+/// table reads "Andris Kalniņš 100,00 80,00". Empty lines are dropped.
+QStringList PdfRows(const QString& path);

@@ -60,6 +60,7 @@ ReportLayout ReportForm::run() {
       report_->title->cells[2 * line + 1].text = lines[line].second;
     }
   }
+  prepare();
   const std::vector<Record> rows = fetch();
   start(rows);
   PrintedRows = 0;
@@ -116,7 +117,7 @@ QString ReportForm::heading() const {
 }
 
 std::vector<Record> ReportForm::fetch() {
-  statement_ = spec_.select + JoinConditions(conditions()) + spec_.tail;
+  statement_ = spec_.select + JoinConditions(conditions()) + tail();
   Params all = spec_.hasPeriod ? PeriodParams(PeriodFrom, PeriodTo) : Params{};
   std::ranges::move(params(), std::back_inserter(all));
   Dataset rows{Db()};

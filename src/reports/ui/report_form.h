@@ -77,8 +77,13 @@ class ReportForm : public QObject {
   virtual QStringList conditions() const { return {}; }
   /// The lines of the title band; with none, there is no title band.
   virtual TitleLines titleLines() const { return {}; }
+  /// What follows the conditions: the tail of the spec, unless the report's order is a choice.
+  virtual QString tail() const { return spec_.tail; }
   /// The statement's parameters besides the period.
   virtual Params params() const { return {}; }
+  /// Runs at the start of each run, before the rows are read: reads what their calculations take
+  /// from elsewhere, in a statement or two for all the rows.
+  virtual void prepare() {}
   /// Fields worked out from each row as it is read.
   virtual Calculations calculations() const { return {}; }
   /// Changes the bands once, before the first run: groups, footers, hooks. A hook of the detail

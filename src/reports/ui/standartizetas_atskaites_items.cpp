@@ -1,6 +1,11 @@
 // What each item of the standard-reports launcher hands to its report, and how it runs it.
 
+#include "reports/ui/darba_apmaksa.h"
+#include "reports/ui/darba_kavejuma_iemesls.h"
+#include "reports/ui/darbinieku_nostradatais_laiks.h"
+#include "reports/ui/darbinieku_produktivitate.h"
 #include "reports/ui/graph_windows.h"
+#include "reports/ui/komandu_produktivitate.h"
 #include "reports/ui/standartizetas_atskaites.h"
 
 const std::vector<StandardReport>& StandardReports() {
@@ -8,11 +13,38 @@ const std::vector<StandardReport>& StandardReports() {
   using enum SelectionPage;
   static const std::vector<StandardReport> kReports{
       // 0
-      {"Darbinieku produktivitāte", {}},
+      {"Darbinieku produktivitāte",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrDarbiniekuProduktivitate);
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.WorkerFilter = launcher.choice(Workers).condition("O_ZQ_TIME.ISAGENTS");
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.SortChoice = launcher.sortChoice();
+         report.Preview(&launcher);
+       }},
       // 1
-      {"Komandu produktivitāte", {}},
+      {"Komandu produktivitāte",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrKomanduProduktivitate);
+         report.KomandasAtlase = launcher.choice(Teams).caption();
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         // A record of no team is the reserved row's.
+         report.TeamFilter = launcher.choice(Teams).condition("COALESCE(O_ZQ_TIME.ISKOMANDA, 1)");
+         report.WorkerFilter = launcher.choice(Workers).condition("O_ZQ_TIME.ISAGENTS");
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.SortChoice = launcher.sortChoice();
+         report.Preview(&launcher);
+       }},
       // 2
-      {"Darbinieku nostrādātais laiks", {}},
+      {"Darbinieku nostrādātais laiks",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrDarbiniekuNostradataisLaiks);
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.WorkerFilter = launcher.choice(Workers).condition("O_ZQ_TIME.ISAGENTS");
+         report.Preview(&launcher);
+       }},
       // 3
       {"Darbu grupu plāns - atskaite", {}},
       // 4
@@ -40,7 +72,15 @@ const std::vector<StandardReport>& StandardReports() {
       // 9
       {"Izlietoto materiālu attiecība", {}},
       // 10
-      {"Darba kavējuma iemesls", {}},
+      {"Darba kavējuma iemesls",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrDarbaKavejumaIemesls);
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.Preview(&launcher);
+       }},
       // 11: waits for its figures
       {"Pašizmaksas aprēķins - NAV, JO GAIDU INFO NO PASŪTĪTĀJA", {}},
       // 12
@@ -50,7 +90,13 @@ const std::vector<StandardReport>& StandardReports() {
       // 14
       {"Materiālu nepieciešamība", {}},
       // 15
-      {"Darba samaksa", {}},
+      {"Darba samaksa",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrDarbaApmaksa);
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.WorkerFilter = launcher.choice(Workers).condition("O_ZQ_TIME.ISAGENTS");
+         report.Preview(&launcher);
+       }},
       // 16
       {"Paškontroles atskaite", {}},
       // 17
