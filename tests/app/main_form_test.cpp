@@ -5,6 +5,7 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "clients/ui/client_list.h"
 #include "dialogs/ui/list_window.h"
+#include "planning/ui/plan_prepare.h"
 #include "platform/seat/settings.h"
 #include "projects/ui/pasutijumi.h"
 #include "reports/ui/standartizetas_atskaites.h"
@@ -138,6 +139,16 @@ TEST_F(MainWindow, OpensOneStandardReportsLauncher) {
   click("mStandartizetasAtskaites");
   EXPECT_TRUE(StandartizetasAtskaites->isVisible());
   EXPECT_EQ(StandartizetasAtskaites, first);
+}
+
+TEST_F(MainWindow, ThePlanIsRecalculatedFromTheServiceMenu) {
+  open();
+  click("Darbuplnaprrins1");
+  ASSERT_TRUE(DarbuPlansPrepare && DarbuPlansPrepare->isVisible());
+  use(*DarbuPlansPrepare);
+  click("btAtskVeidot");
+  EXPECT_THAT(stored("SELECT DISTINCT TIME_UPDATE FROM O_ZQ_DARBUPLANS"),
+              ElementsAre("18.03.2026 9:00:00"));
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

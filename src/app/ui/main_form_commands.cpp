@@ -9,6 +9,7 @@
 #include "clients/ui/client_list.h"
 #include "common/ui/grid_setup.h"
 #include "dialogs/ui/list_window.h"
+#include "planning/ui/plan_prepare.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
 #include "reports/ui/standartizetas_atskaites.h"
@@ -49,6 +50,7 @@ void TMainForm::wireCommands() {
   // Serviss
   command("Sistmasiestdana1", [this] { Ensure(SysCon, this).present(); });
   command("Saglabtoaiuplatumudzana1", [this] { Saglabtoaiuplatumudzana1Click(); });
+  command("Darbuplnaprrins1", [this] { Ensure(DarbuPlansPrepare, this).present(); });
 
   // Palīgs, and the tool bar's own button
   onClick(entry("Parsistmu1"), [] { Ensure(StartForm).present(); });
