@@ -7,6 +7,13 @@
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/clock.h"
 
+const QString kWritePlanRowSql =
+    "UPDATE OR INSERT INTO O_ZQ_DARBUPLANS (ISZQDARBS, ISNODALA, ISPRECE, ISKOMANDA, TIME_START, "
+    "TIME_END, TIME_END_STARPLAIKS, DARBINIEKI, TIME_UPDATE, NEPIESKIRT_DARBU, ISDARBINIEKS) "
+    "VALUES (:ISZQDARBS, :ISNODALA, :ISPRECE, :ISKOMANDA, :TIME_START, :TIME_END, "
+    ":TIME_END_STARPLAIKS, :DARBINIEKI, :TIME_UPDATE, :NEPIESKIRT_DARBU, :ISDARBINIEKS) "
+    "MATCHING (ISZQDARBS)";
+
 void RecalculateWorkPlan(const PlanProgress& progress) {
   const Moment stamp = Now();
   NonWorkingPeriods& calendar = ShopCalendar();
@@ -23,23 +30,18 @@ void WritePlanRows(const std::vector<PlanRow>& rows, Moment stamp, const PlanPro
   if (progress.start) progress.start(count / 10);
   for (int number = 1; number <= count; ++number) {
     const PlanRow& row = rows[static_cast<size_t>(number - 1)];
-    Db().execute(
-        "UPDATE OR INSERT INTO O_ZQ_DARBUPLANS (ISZQDARBS, ISNODALA, ISPRECE, ISKOMANDA, "
-        "TIME_START, TIME_END, TIME_END_STARPLAIKS, DARBINIEKI, TIME_UPDATE, NEPIESKIRT_DARBU, "
-        "ISDARBINIEKS) VALUES (:ISZQDARBS, :ISNODALA, :ISPRECE, :ISKOMANDA, :TIME_START, "
-        ":TIME_END, :TIME_END_STARPLAIKS, :DARBINIEKI, :TIME_UPDATE, :NEPIESKIRT_DARBU, "
-        ":ISDARBINIEKS) MATCHING (ISZQDARBS)",
-        {{"ISZQDARBS", row.work},
-         {"ISNODALA", row.station},
-         {"ISPRECE", row.item},
-         {"ISKOMANDA", row.team},
-         {"TIME_START", row.start},
-         {"TIME_END", row.end},
-         {"TIME_END_STARPLAIKS", row.endWithWait},
-         {"DARBINIEKI", row.people},
-         {"TIME_UPDATE", stamp},
-         {"NEPIESKIRT_DARBU", row.notToAssign},
-         {"ISDARBINIEKS", row.fixedWorker == 0 ? Value{} : Value{row.fixedWorker}}});
+    Db().execute(kWritePlanRowSql,
+                 {{"ISZQDARBS", row.work},
+                  {"ISNODALA", row.station},
+                  {"ISPRECE", row.item},
+                  {"ISKOMANDA", row.team},
+                  {"TIME_START", row.start},
+                  {"TIME_END", row.end},
+                  {"TIME_END_STARPLAIKS", row.endWithWait},
+                  {"DARBINIEKI", row.people},
+                  {"TIME_UPDATE", stamp},
+                  {"NEPIESKIRT_DARBU", row.notToAssign},
+                  {"ISDARBINIEKS", row.fixedWorker == 0 ? Value{} : Value{row.fixedWorker}}});
     if ((number % 10 == 0 || number == count) && progress.step) progress.step();
   }
   Db().execute("DELETE FROM O_ZQ_DARBUPLANS WHERE TIME_UPDATE IS DISTINCT FROM :TIME_UPDATE",

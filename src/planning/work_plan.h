@@ -17,5 +17,8 @@ struct PlanProgress {
 /// work control call it as it is; the recalculation window shows its gauge.
 void RecalculateWorkPlan(const PlanProgress& progress = {});
 
+/// Writes one plan row of a work, whether it has one already or not.
+extern const QString kWritePlanRowSql;
+
 /// Writes the rows as the plan, with the stamp, as part of the caller's unit of work.
 void WritePlanRows(const std::vector<PlanRow>& rows, Moment stamp, const PlanProgress& progress);

@@ -3,7 +3,7 @@
 #include "calendar/working_time.h"
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
-#include "planning/work_planner.h"
+#include "planning/work_plan.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/clock.h"
 
@@ -219,13 +219,7 @@ void PlainRecalculateWorkPlan() {
                            {"ISNODALA", work["ISNODALA"]},
                            {"ISPRECE", work["ISPRECE"]},
                            {"TIME_UPDATE", stamp}});
-    Db().execute(
-        "UPDATE OR INSERT INTO O_ZQ_DARBUPLANS (ISZQDARBS, ISNODALA, ISPRECE, ISKOMANDA, "
-        "TIME_START, TIME_END, TIME_END_STARPLAIKS, DARBINIEKI, TIME_UPDATE, NEPIESKIRT_DARBU, "
-        "ISDARBINIEKS) VALUES (:ISZQDARBS, :ISNODALA, :ISPRECE, :ISKOMANDA, :TIME_START, "
-        ":TIME_END, :TIME_END_STARPLAIKS, :DARBINIEKI, :TIME_UPDATE, :NEPIESKIRT_DARBU, "
-        ":ISDARBINIEKS) MATCHING (ISZQDARBS)",
-        row);
+    Db().execute(kWritePlanRowSql, row);
   }
   Db().execute("DELETE FROM O_ZQ_DARBUPLANS WHERE TIME_UPDATE IS DISTINCT FROM :TIME_UPDATE",
                {{"TIME_UPDATE", stamp}});
