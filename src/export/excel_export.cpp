@@ -19,14 +19,14 @@ QString ExportFolder() {
   return folder.isEmpty() ? TemporaryFolder() : folder;
 }
 
-QString PathOf(const QString& fileName) {
-  const bool hasFolder = fileName.contains('\\') || fileName.contains('/');
-  return hasFolder ? fileName : JoinPath(ExportFolder(), fileName);
-}
-
 bool IsNumeric(int type) { return type == kExcelInteger || type == kExcelFloat; }
 
 }  // namespace
+
+QString ExportPath(const QString& fileName) {
+  const bool hasFolder = fileName.contains('\\') || fileName.contains('/');
+  return hasFolder ? fileName : JoinPath(ExportFolder(), fileName);
+}
 
 QString ExcelColumnName(const QString& name) {
   QString sanitised;
@@ -44,7 +44,7 @@ QString ExcelColumnName(const QString& name) {
   return sanitised.toUpper();
 }
 
-TExcelExport::TExcelExport(const QString& fileName) : path_(PathOf(fileName)) {
+TExcelExport::TExcelExport(const QString& fileName) : path_(ExportPath(fileName)) {
   const QFileInfo existing{path_};
   if ((existing.exists() || existing.isSymLink()) && !QFile::remove(path_)) {
     report("TExcelExport::TExcelExport", "Failu " + path_ + " nevar aizstāt !!!");

@@ -72,6 +72,10 @@ class TExcelExport {
   bool failed_ = false;
 };
 
+/// Where the program writes a file of this name: a name without a folder goes into the user's
+/// export folder, or the temporary folder when the user has none.
+QString ExportPath(const QString& fileName);
+
 /// A column's name as the sheet holds it: upper case, "%" as "PROC", "&" as "AND", and blanks and
 /// punctuation as "_".
 QString ExcelColumnName(const QString& name);

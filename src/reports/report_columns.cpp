@@ -19,31 +19,32 @@ Qt::Alignment AlignmentOf(const Column& column) {
              : Qt::AlignLeft;
 }
 
-/// One cell for each printed column, and a rule between each two.
-Band Columns(const std::vector<Column>& columns, const std::function<Cell(const Column&)>& make) {
+}  // namespace
+
+Band ColumnsBand(const std::vector<Column>& columns,
+                 const std::function<std::optional<Cell>(const Column&)>& make) {
   Band band{.height = 4.5_mm};
   double left = 0;
   for (const Column& column : columns) {
     if (column.width <= 0) continue;
     if (left > 0) band.dividers.push_back(left);
-    Cell cell = make(column);
-    cell.left = left + kPadding;
-    cell.width = column.width - 2 * kPadding;
-    cell.stretches = true;
-    band.cells.push_back(std::move(cell));
+    if (std::optional<Cell> cell = make(column)) {
+      cell->left = left + kPadding;
+      cell->width = column.width - 2 * kPadding;
+      cell->stretches = true;
+      band.cells.push_back(std::move(*cell));
+    }
     left += column.width;
   }
   return band;
 }
-
-}  // namespace
 
 SheetColumn Text(const QString& name) { return {name, kExcelText}; }
 SheetColumn Number(const QString& name) { return {name, kExcelFloat}; }
 SheetColumn Integer(const QString& name) { return {name, kExcelInteger}; }
 
 Band ColumnHeaderBand(const std::vector<Column>& columns) {
-  Band band = Columns(columns, [](const Column& column) {
+  Band band = ColumnsBand(columns, [](const Column& column) -> std::optional<Cell> {
     Cell cell = Label(column.heading, 0, 0, Qt::AlignHCenter);
     cell.style = {.points = 8, .bold = true};
     return cell;
@@ -56,7 +57,7 @@ Band ColumnHeaderBand(const std::vector<Column>& columns) {
 }
 
 Band DetailBand(const std::vector<Column>& columns) {
-  Band band = Columns(columns, [](const Column& column) {
+  Band band = ColumnsBand(columns, [](const Column& column) -> std::optional<Cell> {
     Cell cell = Data(column.field, 0, 0, column.mask);
     cell.alignment = AlignmentOf(column);
     return cell;

@@ -9,6 +9,8 @@
 //          .sheet = Number("SamaksaBRUTO")},
 //     };
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "export/excel_export.h"
@@ -41,6 +43,11 @@ struct Column {
 /// them. Texts wrap, and the bands grow to hold them.
 Band ColumnHeaderBand(const std::vector<Column>& columns);
 Band DetailBand(const std::vector<Column>& columns);
+/// A band whose cells stand under the columns, such as a group's sums: `make` gives the cell for a
+/// printed column, or none, and the band places and sizes it as the column, with the rules between
+/// all of them.
+Band ColumnsBand(const std::vector<Column>& columns,
+                 const std::function<std::optional<Cell>(const Column&)>& make);
 
 /// A row's value as the spreadsheet copy takes it: a number in general format with a decimal
 /// comma, an integer in decimal, a text as it is stored.

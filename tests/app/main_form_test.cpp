@@ -8,12 +8,21 @@
 #include "planning/ui/plan_prepare.h"
 #include "platform/seat/settings.h"
 #include "projects/ui/pasutijumi.h"
+#include "reports/ui/darbin_produktiv_salidzin.h"
+#include "reports/ui/dienas_atskaite_e_mail.h"
 #include "reports/ui/standartizetas_atskaites.h"
 #include "support/window_test.h"
 #include "workers/ui/agenti_sar.h"
 #include "workers/ui/nodalas_sar.h"
 
 namespace {
+
+/// How many windows of the class the owner has; findChildren would count every Form.
+template <class Window>
+long WindowsOf(const QWidget& owner) {
+  return std::ranges::count_if(owner.findChildren<QWidget*>(),
+                               [](QWidget* child) { return dynamic_cast<Window*>(child); });
+}
 
 class MainWindow : public WindowTest {
  protected:
@@ -40,6 +49,8 @@ TEST_F(MainWindow, RightsHoldEvenWhenStartingUpFails) {
 
   QStringList enabled;
   for (const QObject* object : MainForm->findChildren<QObject*>()) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (widget && widget->window() != MainForm) continue;  // the hidden daily report's
     const bool named = !object->objectName().isEmpty() && !object->objectName().startsWith("qt_");
     if (named && object->property("enabled").toBool()) enabled << object->objectName();
   }
@@ -78,7 +89,7 @@ TEST_F(MainWindow, OpensOneCatalogueAsABrowsingWindow) {
   n_klprec->showMinimized();
   click("Darbimateriliproduktispecifikcijas1");
   EXPECT_FALSE(n_klprec->isMinimized());
-  EXPECT_EQ(MainForm->findChildren<Tn_klprec*>().size(), 1);
+  EXPECT_EQ(WindowsOf<Tn_klprec>(*MainForm), 1);
 }
 
 TEST_F(MainWindow, ProjectStagesAreListedUnderTheirOwnRight) {
@@ -181,6 +192,21 @@ TEST_F(MainWindow, SettingsThatCannotBeSavedStayTypedAndUnlogged) {
   EXPECT_THAT(changeLog(), IsEmpty());
   openSettings();
   EXPECT_EQ(text("ZQ_MEN_STUNDAS"), "170");
+}
+
+TEST_F(MainWindow, TheDailyReportWaitsHiddenAndTheReportMenuShowsItsWindows) {
+  Settings{"ZQ_DienasAtskaite"}.setFlag("KatruDienu", true);
+  open();
+  ASSERT_TRUE(DienasAtskaiteE_Mail);
+  EXPECT_FALSE(DienasAtskaiteE_Mail->isVisible());
+  EXPECT_TRUE(DienasAtskaiteE_Mail->findChild<QTimer*>("tmSutit")->isActive());
+  click("Dienasatskaiteuzemail1");
+  EXPECT_TRUE(DienasAtskaiteE_Mail->isVisible());
+
+  use(*MainForm);
+  click("Darbiniekuproduktivittessaldzinana1");
+  ASSERT_TRUE(DarbinProduktivSalidzin && DarbinProduktivSalidzin->isVisible());
+  EXPECT_EQ(WindowsOf<TDienasAtskaiteE_Mail>(*MainForm), 1);
 }
 
 }  // namespace

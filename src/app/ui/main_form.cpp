@@ -11,6 +11,7 @@
 #include "common/system_settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "reports/ui/dienas_atskaite_e_mail.h"
 
 TMainForm::TMainForm(const QString& databaseName)
     : Form(nullptr, "Kalvetra - A ver. 0.95.45.20     Lietotājs : " + MainFormDati->UserName +
@@ -29,6 +30,7 @@ TMainForm::TMainForm(const QString& databaseName)
   wireCommands();
   ApplyUserRights();  // before anything that can fail, since the window opens all the same
   Guarded([this] { finishStartUp(); });
+  Ensure(DienasAtskaiteE_Mail, this);  // hidden: its timer writes the daily report
 }
 
 void TMainForm::finishStartUp() {

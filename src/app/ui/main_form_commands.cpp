@@ -12,6 +12,8 @@
 #include "planning/ui/plan_prepare.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
+#include "reports/ui/darbin_produktiv_salidzin.h"
+#include "reports/ui/dienas_atskaite_e_mail.h"
 #include "reports/ui/standartizetas_atskaites.h"
 #include "shopfloor/ui/work_control_window.h"
 #include "shopfloor/ui/worker_terminal.h"
@@ -46,6 +48,9 @@ void TMainForm::wireCommands() {
 
   // Atskaites
   command("mStandartizetasAtskaites", [this] { Ensure(StandartizetasAtskaites, this).present(); });
+  command("Darbiniekuproduktivittessaldzinana1",
+          [this] { Ensure(DarbinProduktivSalidzin, this).present(); });
+  command("Dienasatskaiteuzemail1", [this] { Ensure(DienasAtskaiteE_Mail, this).present(); });
 
   // Serviss
   command("Sistmasiestdana1", [this] { Ensure(SysCon, this).present(); });

@@ -50,8 +50,9 @@ constexpr std::array<NamedColor, 29> kColors{{
     {System(24), "Padoma fons"},
 }};
 
-/// How the colour looks here; a system colour is the one that this desktop gives that role.
-QColor Shown(int stored) {
+}  // namespace
+
+QColor ShownColor(int stored) {
   if (stored >= 0) return FromStoredColor(stored);
   const QPalette palette = QApplication::palette();
   switch (stored & 0xFF) {
@@ -68,9 +69,11 @@ QColor Shown(int stored) {
   }
 }
 
+namespace {
+
 QIcon Swatch(int stored) {
   QPixmap swatch{24, 14};
-  swatch.fill(Shown(stored));
+  swatch.fill(ShownColor(stored));
   QPainter{&swatch}.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
   return swatch;
 }

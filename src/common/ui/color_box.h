@@ -12,3 +12,6 @@ class ColorBox : public QComboBox {
   /// Chooses the colour. One that the list lacks is added to it, so that it stays as it was.
   void setColor(int stored);
 };
+
+/// How a stored colour looks here; a system colour is the one that this desktop gives that role.
+QColor ShownColor(int stored);

@@ -31,7 +31,7 @@ void SelectionList::reload() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(ticked.contains(key) ? Qt::Checked : Qt::Unchecked);
   }
-  list->setCurrentRow(std::clamp(current, 0, list->count() - 1));
+  if (list->count() > 0) list->setCurrentRow(std::clamp(current, 0, list->count() - 1));
   loaded_ = true;
 }
 

@@ -91,6 +91,9 @@ class ReportForm : public QObject {
   virtual void shape(Report& /*report*/) {}
   /// Runs at the start of each run, after the rows are read.
   virtual void start(const std::vector<Record>& /*rows*/) {}
+  /// The heading of every page, worked out at the start of each run: the title and, for a report
+  /// with a period, the period.
+  virtual QString heading() const;
 
   /// The spreadsheet copy of the run; null outside a run, and for a report without one.
   TExcelExport* sheet() const { return sheet_.get(); }
@@ -104,7 +107,6 @@ class ReportForm : public QObject {
 
  private:
   void build();
-  QString heading() const;
   std::vector<Record> fetch();
   void copyRow(const Record& row);
 

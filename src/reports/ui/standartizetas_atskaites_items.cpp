@@ -4,7 +4,10 @@
 #include "reports/ui/darba_kavejuma_iemesls.h"
 #include "reports/ui/darbinieku_nostradatais_laiks.h"
 #include "reports/ui/darbinieku_produktivitate.h"
+#include "reports/ui/darbu_apjomu_atlikums.h"
+#include "reports/ui/darbu_grupu_plans.h"
 #include "reports/ui/graph_windows.h"
+#include "reports/ui/izliet_material_attieciba.h"
 #include "reports/ui/komandu_produktivitate.h"
 #include "reports/ui/standartizetas_atskaites.h"
 
@@ -46,7 +49,15 @@ const std::vector<StandardReport>& StandardReports() {
          report.Preview(&launcher);
        }},
       // 3
-      {"Darbu grupu plāns - atskaite", {}},
+      {"Darbu grupu plāns - atskaite",
+       [](Launcher& launcher) {
+         TPrDarbuGrupuPlans& report = launcher.form(PrDarbuGrupuPlans);
+         report.DarbuGrupasAtlase = launcher.choice(WorkGroups).caption();
+         report.WorkGroupFilter = launcher.choice(WorkGroups).condition("N_KLPREC.ISPRGRUPA");
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.Preview(&launcher);
+       }},
       // 4
       {"Darbu grupu plāns - Grafiks",
        [](Launcher& launcher) {
@@ -56,7 +67,15 @@ const std::vector<StandardReport>& StandardReports() {
          window.present();
        }},
       // 5
-      {"Darbu apjomu atlikums - atskaite", {}},
+      {"Darbu apjomu atlikums - atskaite",
+       [](Launcher& launcher) {
+         TPrDarbuApjomuAtlikums& report = launcher.form(PrDarbuApjomuAtlikums);
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.Preview(&launcher);
+       }},
       // 6
       {"Darbu apjomu atlikums - Grafiks",
        [](Launcher& launcher) {
@@ -70,7 +89,15 @@ const std::vector<StandardReport>& StandardReports() {
       // 8
       {"Laika patēriņš konkrētam darbam", {}},
       // 9
-      {"Izlietoto materiālu attiecība", {}},
+      {"Izlietoto materiālu attiecība",
+       [](Launcher& launcher) {
+         TPrIzlietMaterialAttieciba& report = launcher.form(PrIzlietMaterialAttieciba);
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.Preview(&launcher);
+       }},
       // 10
       {"Darba kavējuma iemesls",
        [](Launcher& launcher) {
