@@ -15,10 +15,10 @@ Duration Abs(Duration length) { return length < Duration::zero() ? -length : len
 
 std::vector<Record> ControlStations() {
   return Db().rows(
-      "SELECT DISTINCT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART "
-      "JOIN O_ZQ_PRODUKTS ON O_ZQ_PRODUKTS.ISNODALA = N_DEPART.ISN "
-      "WHERE O_ZQ_PRODUKTS.VAR_DARBU = 1 AND EXISTS (SELECT O_ZQ_DARBI.ISN FROM O_ZQ_DARBI "
-      "WHERE O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN) ORDER BY N_DEPART.GNOS");
+      "SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART WHERE EXISTS (SELECT O_ZQ_PRODUKTS.ISN "
+      "FROM O_ZQ_PRODUKTS WHERE O_ZQ_PRODUKTS.ISNODALA = N_DEPART.ISN AND "
+      "O_ZQ_PRODUKTS.VAR_DARBU = 1 AND EXISTS (SELECT O_ZQ_DARBI.ISN FROM O_ZQ_DARBI "
+      "WHERE O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN)) ORDER BY N_DEPART.GNOS");
 }
 
 void AddControlStatus(Dataset& list) {
@@ -28,8 +28,13 @@ void AddControlStatus(Dataset& list) {
 }
 
 void OpenControlList(Dataset& list, const Keys& stations) {
-  const QString records =
-      "SELECT %1 FROM O_ZQ_TIME WHERE O_ZQ_TIME.ISZQDARBI = O_ZQ_DARBUPLANS.ISZQDARBS";
+  // Of the work's time records. "+ 0" keeps the server from walking the index of every start to
+  // find the earliest one of the work.
+  const auto ofRecords = [](const QString& what, const QString& condition = {}) {
+    return "(SELECT " + what +
+           " FROM O_ZQ_TIME WHERE O_ZQ_TIME.ISZQDARBI = O_ZQ_DARBUPLANS.ISZQDARBS" + condition +
+           ')';
+  };
   QString sql =
       "SELECT N_DEPART.GNOS STACIJA, N_PRODUKTS.GNOS PRODUKTS, O_ZQ_PRODUKTS.TERMINS, "
       "N_DARBS.GNOS DARBS, N_PRGRUP.GNOS DARBA_GRUPA, O_ZQ_DARBI.STUNDU_SK, "
@@ -38,16 +43,11 @@ void OpenControlList(Dataset& list, const Keys& stations) {
       "IIF(O_ZQ_DARBI.KOMANDA_INDIVID = 1, 'Individ.', N_AGENTS.GNOS) KOMANDA, "
       "O_ZQ_DARBUPLANS.TIME_START, O_ZQ_DARBUPLANS.TIME_END, O_ZQ_DARBUPLANS.ISZQDARBS, "
       "O_ZQ_DARBUPLANS.ISKOMANDA, O_ZQ_DARBUPLANS.ISPRECE, O_ZQ_DARBUPLANS.ISNODALA, "
-      "O_ZQ_PRODUKTS.ISPRODUKTS, N_DARBS.ISPRGRUPA, "
-      "(" +
-      records.arg("MIN(O_ZQ_TIME.TIME_START)") +
-      ") REAL_TIME_START, "
-      "(" +
-      records.arg("COUNT(*)") +
-      ") TIME_RECORDS, "
-      "(" +
-      records.arg("MIN(O_ZQ_TIME.TIME_START)") +
-      " AND O_ZQ_TIME.TIME_END IS NULL) OPEN_START, "
+      "O_ZQ_PRODUKTS.ISPRODUKTS, N_DARBS.ISPRGRUPA, " +
+      ofRecords("MIN(O_ZQ_TIME.TIME_START + 0)") + " REAL_TIME_START, " + ofRecords("COUNT(*)") +
+      " TIME_RECORDS, " +
+      ofRecords("MIN(O_ZQ_TIME.TIME_START + 0)", " AND O_ZQ_TIME.TIME_END IS NULL") +
+      " OPEN_START, "
       "O_ZQ_DARBI.KONTROLE_PAPILDLAIKS, O_ZQ_DARBI.KONTROLE_LAIKS, O_ZQ_DARBI.KONTROLE, "
       "CAST(SUBSTRING(O_ZQ_DARBI.PIEZIMES FROM 1 FOR " +
       QString::number(kNoteLength) + ") AS VARCHAR(" + QString::number(kNoteLength) +
@@ -55,7 +55,8 @@ void OpenControlList(Dataset& list, const Keys& stations) {
       "FROM O_ZQ_DARBUPLANS "
       "JOIN N_DEPART ON O_ZQ_DARBUPLANS.ISNODALA = N_DEPART.ISN "
       "JOIN O_ZQ_DARBI ON O_ZQ_DARBUPLANS.ISZQDARBS = O_ZQ_DARBI.ISN "
-      "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
+      // Reached from the plan's rows, not from the products with all their finished works.
+      "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS + 0 = O_ZQ_PRODUKTS.ISN "
       "JOIN N_KLPREC N_PRODUKTS ON O_ZQ_PRODUKTS.ISPRODUKTS = N_PRODUKTS.ISN "
       "JOIN N_KLPREC N_DARBS ON O_ZQ_DARBUPLANS.ISPRECE = N_DARBS.ISN "
       "JOIN N_PRGRUP ON N_DARBS.ISPRGRUPA = N_PRGRUP.ISN "
@@ -63,8 +64,8 @@ void OpenControlList(Dataset& list, const Keys& stations) {
       "WHERE O_ZQ_PRODUKTS.STATUSS = 1 AND O_ZQ_DARBUPLANS.ISKOMANDA > 1 "
       "AND O_ZQ_PRODUKTS.NODOTS_RAZ <= :NOW AND COALESCE(O_ZQ_PRODUKTS.VAR_DARBU, 0) = 1 "
       "AND COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3 AND COALESCE(O_ZQ_DARBI.NEPIESKIRT_DARBU, 0) != 1 "
-      "AND (O_ZQ_DARBUPLANS.TIME_START < :TOMORROW OR EXISTS (" +
-      records.arg("O_ZQ_TIME.ISN") + "))";
+      "AND (O_ZQ_DARBUPLANS.TIME_START < :TOMORROW OR EXISTS " +
+      ofRecords("O_ZQ_TIME.ISN") + ")";
   if (!stations.empty()) sql += " AND " + InKeys("O_ZQ_DARBUPLANS.ISNODALA", stations);
   sql += " ORDER BY O_ZQ_PRODUKTS.TERMINS, N_PRODUKTS.GNOS, O_ZQ_DARBUPLANS.TIME_START";
   list.open(sql, {{"NOW", Now()}, {"TOMORROW", Today() + Days{1}}});

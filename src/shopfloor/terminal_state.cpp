@@ -86,10 +86,16 @@ TerminalDecision DecideWorkerState(const TerminalWorker& worker) {
 }
 
 Key NextNewWork(const TerminalWorker& worker) {
+  const Keys skills = SkillKeys(worker.skills);
+  const QString matches = skills.empty() ? "O_ZQ_DARBI.ISDARBINIEKS = :ISDARBINIEKS"
+                                         : "(O_ZQ_DARBI.ISDARBINIEKS = :ISDARBINIEKS OR " +
+                                               InKeys("O_ZQ_DARBI.ISPRECE", skills) + ')';
   const std::vector<Record> candidates = Db().rows(
       "SELECT O_ZQ_DARBI.ISN, O_ZQ_DARBI.ISZQPRODUKTS, O_ZQ_DARBI.ISPARENT_LIST "
       "FROM O_ZQ_DARBI "
-      "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
+      // Reached through the worker's own works and skills, which are few, and not through the
+      // products, of which most of the works are long finished.
+      "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS + 0 = O_ZQ_PRODUKTS.ISN "
       "JOIN N_KLPREC N_PRODUKTS ON O_ZQ_PRODUKTS.ISPRODUKTS = N_PRODUKTS.ISN "
       "JOIN N_KLPREC N_DARBS ON O_ZQ_DARBI.ISPRECE = N_DARBS.ISN "
       "JOIN N_DEPART ON O_ZQ_PRODUKTS.ISNODALA = N_DEPART.ISN "
@@ -98,10 +104,8 @@ Key NextNewWork(const TerminalWorker& worker) {
       "AND COALESCE(O_ZQ_DARBI.NEPIESKIRT_DARBU, 0) <> 1 "
       "AND NOT EXISTS (SELECT O_ZQ_TIME.ISN FROM O_ZQ_TIME "
       "WHERE O_ZQ_TIME.ISZQDARBI = O_ZQ_DARBI.ISN) "
-      "AND (O_ZQ_DARBI.ISDARBINIEKS = :ISDARBINIEKS OR " +
-          InKeys("O_ZQ_DARBI.ISPRECE", SkillKeys(worker.skills)) +
-          ") "
-          "ORDER BY O_ZQ_PRODUKTS.TERMINS, O_ZQ_DARBI.ISPARENT, O_ZQ_DARBI.ISDARBINIEKS",
+      "AND " +
+          matches + " ORDER BY O_ZQ_PRODUKTS.TERMINS, O_ZQ_DARBI.ISPARENT, O_ZQ_DARBI.ISDARBINIEKS",
       {{"NOW", Now()}, {"ISDARBINIEKS", worker.key}});
 
   Keys predecessors;

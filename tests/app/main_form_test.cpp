@@ -11,6 +11,8 @@
 #include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/dienas_atskaite_e_mail.h"
 #include "reports/ui/standartizetas_atskaites.h"
+#include "shopfloor/ui/work_control_window.h"
+#include "shopfloor/ui/worker_terminal.h"
 #include "support/window_test.h"
 #include "workers/ui/agenti_sar.h"
 #include "workers/ui/nodalas_sar.h"
@@ -160,6 +162,17 @@ TEST_F(MainWindow, ThePlanIsRecalculatedFromTheServiceMenu) {
   click("btAtskVeidot");
   EXPECT_THAT(stored("SELECT DISTINCT TIME_UPDATE FROM O_ZQ_DARBUPLANS"),
               ElementsAre("18.03.2026 9:00:00"));
+}
+
+TEST_F(MainWindow, CallsUpTheTerminalAndWorkControl) {
+  open();
+  click("btDarbiniekuEkrans");
+  ASSERT_TRUE(DarbinekuEkrans);
+  EXPECT_TRUE(DarbinekuEkrans->isVisible());
+  use(*MainForm);
+  click("Darbukontrole1");
+  ASSERT_TRUE(DarbuKontrole);
+  EXPECT_TRUE(DarbuKontrole->isVisible());
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

@@ -95,8 +95,14 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   tmLaiks->start();
   showClock();
   ISDARBINIEKS->setKey(0);
-  // The columns must be there before a stored layout can be fitted to them.
-  RefreshControlList();
+  grdZQDarbuKontrole->setColumns(qSaraksts, {{"STACIJA", "Stacija", 90},
+                                             {"PRODUKTS", "Produkts", 138},
+                                             {"DARBS", "Darba nosaukums", 324},
+                                             {"DARBINIEKI", "Darbinieki", 200},
+                                             {"KOMANDA", "Komanda", 110},
+                                             {"LidzBeigam", "Līdz beigām"},
+                                             {"Statuss", "Statuss", 104},
+                                             {"PIEZIMES", "Piezīmes", 300}});
   LoadGridSetup(grdZQDarbuKontrole);
 }
 
@@ -136,16 +142,6 @@ void TDarbuKontrole::RefreshControlList() {
   const Key current = qSaraksts.isOpen() ? qSaraksts["ISZQDARBS"].toInt() : 0;
   OpenControlList(qSaraksts, stations);
   qSaraksts.locateIf([current](const Record& row) { return row["ISZQDARBS"].toInt() == current; });
-  if (grdZQDarbuKontrole->dataset() == nullptr) {
-    grdZQDarbuKontrole->setColumns(qSaraksts, {{"STACIJA", "Stacija", 90},
-                                               {"PRODUKTS", "Produkts", 138},
-                                               {"DARBS", "Darba nosaukums", 324},
-                                               {"DARBINIEKI", "Darbinieki", 200},
-                                               {"KOMANDA", "Komanda", 110},
-                                               {"LidzBeigam", "Līdz beigām"},
-                                               {"Statuss", "Statuss", 104},
-                                               {"PIEZIMES", "Piezīmes", 300}});
-  }
   if (chkNodalas->count() > 0) return;
 
   const QSignalBlocker quiet{chkNodalas};
