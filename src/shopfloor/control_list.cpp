@@ -2,6 +2,8 @@
 
 #include "calendar/work_control.h"
 #include "common/main_form_dati.h"
+#include "planning/work_plan.h"
+#include "platform/db/unit_of_work.h"
 #include "platform/seat/clock.h"
 
 namespace {
@@ -91,4 +93,18 @@ ControlStatus StatusOf(const Record& row, Moment now) {
   }
   const Duration late = now - expectedEnd(row["REAL_TIME_START"]);
   return {status, (status == "Kavējums" ? "-" : "") + HoursMinutesText(Abs(late))};
+}
+
+bool AcceptAndReplan(Key work, Key controller) {
+  UnitOfWork unit{Db()};
+  if (!AcceptWork(work, controller)) return false;
+  const std::optional<Moment> plannedEnd =
+      Db().value(
+              "SELECT O_ZQ_DARBUPLANS.TIME_END FROM O_ZQ_DARBUPLANS "
+              "WHERE O_ZQ_DARBUPLANS.ISZQDARBS = :ISZQDARBI",
+              {{"ISZQDARBI", work}})
+          .toMoment();
+  if (plannedEnd && DayOf(*plannedEnd) > Today()) RecalculateWorkPlan();
+  unit.commit();
+  return true;
 }

@@ -27,3 +27,8 @@ struct ControlStatus {
 };
 /// What the list shows of a work at the moment.
 ControlStatus StatusOf(const Record& row, Moment now);
+
+/// The controller accepts the work. When the plan had it end on a later day than today, the plan
+/// is recalculated too, for the works after it may now start sooner; all of it or nothing. False,
+/// having written nothing, when the work no longer waits for control.
+bool AcceptAndReplan(Key work, Key controller);

@@ -34,6 +34,9 @@ class EveryStatement : public WindowTest, public testing::WithParamInterface<Act
         swipe("111");
         break;
       case Action::Accept:
+        // The plan had the work end tomorrow, so that its acceptance recalculates the plan.
+        Db().execute(
+            "UPDATE O_ZQ_DARBUPLANS SET TIME_END = '19.03.2026 10:00' WHERE ISZQDARBS = 1074");
         for (const auto* worker : {"141", "142"}) {
           terminal(worker);
           click("btDarbuSaku");

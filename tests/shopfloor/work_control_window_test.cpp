@@ -93,6 +93,28 @@ TEST_F(ControlWindow, AcceptsAWorkForTheControllerOfTheCard) {
   EXPECT_EQ(text("ISDARBINIEKS"), "Inese Šmite") << "the controller stays chosen";
 }
 
+TEST_F(ControlWindow, RecalculatesThePlanForAWorkThatWasToEndOnALaterDay) {
+  const auto stamps = [this] { return stored("SELECT DISTINCT TIME_UPDATE FROM O_ZQ_DARBUPLANS"); };
+  Db().execute("UPDATE O_ZQ_DARBI SET KONTROLE = 1 WHERE ISN = 1083");
+  Db().execute("UPDATE O_ZQ_DARBUPLANS SET TIME_END = '18.03.2026 23:59' WHERE ISZQDARBS = 1074");
+  Db().execute("UPDATE O_ZQ_DARBUPLANS SET TIME_END = '19.03.2026 08:00' WHERE ISZQDARBS = 1083");
+  click("btFullRefresh");
+  choose("ISDARBINIEKS", "Inese Šmite");
+  pick(1074);
+  answerYes();
+  click("btPienemt");
+  EXPECT_THAT(stamps(), ElementsAre("18.03.2026")) << "the plan as the sample shop made it";
+
+  at("18.03.2026 10:00");
+  pick(1083);
+  answerYes();
+  click("btPienemt");
+  questions();
+  EXPECT_THAT(stamps(), ElementsAre("18.03.2026 10:00:00"));
+  EXPECT_THAT(stored("SELECT COUNT(*) FROM O_ZQ_DARBUPLANS WHERE ISZQDARBS IN (1074, 1083)"),
+              ElementsAre("0"));
+}
+
 TEST_F(ControlWindow, LeavesAloneAWorkThatAnotherSeatMovedOn) {
   swipe("161");
   EXPECT_EQ(text("ISDARBINIEKS"), "Inese Šmite");

@@ -175,7 +175,7 @@ void TDarbuKontrole::btPienemtClick() {
   const Key by = controller();
   const Key work = workInControl(kNotInControl);
   if (!Ask("Vai tiešām vēlaties pieņemt darbu ?", " ")) return;
-  const bool accepted = AcceptWork(work, by);
+  const bool accepted = AcceptAndReplan(work, by);
   RefreshControlList();
   if (!accepted) ShowMessage(kNotInControl);
 }
