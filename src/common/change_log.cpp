@@ -58,6 +58,10 @@ Params RowOf(const LogEntry& entry, const QString& differences) {
   return row;
 }
 
+void NumberByKey(LogEntry& entry) {
+  if (entry.numberIsKey) entry.number = QString::number(entry.key);
+}
+
 void Write(Connection& db, const Params& row) {
   try {
     db.insert("O_OPERACIJAS", row);
@@ -92,10 +96,12 @@ Key PostAndLog(Dataset& data, LogEntry entry) {
   if (data.state() == Dataset::State::Insert) {
     entry.action = LogAction::New;
     entry.key = data.post();
+    NumberByKey(entry);
     LogRecordChangeIB(entry);
   } else {
     entry.action = LogAction::Changed;
     entry.key = data.key();
+    NumberByKey(entry);
     LogRecordChangeIB(entry);  // first, while the stored row holds the old values
     data.post();
   }
@@ -105,6 +111,7 @@ Key PostAndLog(Dataset& data, LogEntry entry) {
 
 void DeleteAndLog(LogEntry entry) {
   entry.action = LogAction::Deleted;
+  NumberByKey(entry);
   UnitOfWork unit{Db()};
   if (!Db().remove(entry.table, entry.key)) ThrowRowIsGone();
   LogRecordChangeIB(entry);

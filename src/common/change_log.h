@@ -18,6 +18,8 @@ struct LogEntry {
   /// For a change that is not posted yet: its changed columns are listed, old value and new.
   const Dataset* dataset = nullptr;
   Key goods = 0;
+  /// The row is logged under its key, in decimal, as its number; a new row under the key it got.
+  bool numberIsKey = false;
 };
 
 // The log is best effort: neither writer ever throws or shows a message.

@@ -2,6 +2,7 @@
 
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
+#include "calendar/ui/time_data.h"
 #include "catalogue/ui/goods_catalogue.h"
 #include "clients/ui/client_list.h"
 #include "dialogs/ui/list_window.h"
@@ -117,6 +118,19 @@ TEST_F(MainWindow, TheToolBarCallsUpTheOneProjectsWindow) {
   click("Projekti1");
   EXPECT_EQ(Pasutijumi, first);
   EXPECT_FALSE(Pasutijumi->isMinimized());
+}
+
+TEST_F(MainWindow, TheMenuCallsUpTheOneTimeRecordsWindow) {
+  open();
+  click("Laikaieraksti1");
+  ASSERT_TRUE(TimeData && TimeData->isVisible());
+  EXPECT_EQ(TimeData->windowTitle(), "Laika ieraksti");
+  const TTimeData* first = TimeData;
+  TimeData->showMinimized();
+  use(*MainForm);
+  click("Laikaieraksti1");
+  EXPECT_EQ(TimeData, first);
+  EXPECT_FALSE(TimeData->isMinimized());
 }
 
 TEST_F(MainWindow, TheClientListIsCalledUpFromTheMenu) {

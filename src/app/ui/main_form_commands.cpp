@@ -5,6 +5,7 @@
 #include "app/ui/main_form.h"
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
+#include "calendar/ui/time_data.h"
 #include "catalogue/ui/goods_catalogue.h"
 #include "clients/ui/client_list.h"
 #include "common/ui/grid_setup.h"
@@ -35,6 +36,7 @@ void TMainForm::wireCommands() {
   command("Projekti1", [this] { Ensure(Pasutijumi, this).present(); });
   command("Darbiniekudarbaekrns1", [this] { Ensure(DarbinekuEkrans, this).present(); });
   command("Darbukontrole1", [this] { Ensure(DarbuKontrole, this).present(); });
+  command("Laikaieraksti1", [this] { Ensure(TimeData, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
   command("Klienti1", [this] {
     EnsureClientListForm(this);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <set>
 
 #include "common/locked_days.h"
 #include "platform/ui/messages.h"
@@ -100,10 +101,19 @@ Key RecordEditor::insert() {
 
 void RecordEditor::remove() {
   if (data_.key() == 0) throw Refusal{"Nav datu, ko dzēst !!!"};
-  refuseOnLockedDay(setup_.lockBarsDelete, kDeletingLocked);
+  const std::vector<int> rows = rowsToDelete();
+  if (setup_.dayOfRow && setup_.lockBarsDelete) {
+    std::set<Moment> days;
+    for (const int row : rows) {
+      if (const auto day = setup_.dayOfRow(data_.row(row)); day && days.insert(DayOf(*day)).second)
+        refuseOnLocked(day, kDeletingLocked);
+    }
+  } else {
+    refuseOnLockedDay(setup_.lockBarsDelete, kDeletingLocked);
+  }
   if (!Ask("Vai tiešām vēlaties dzēst šo ierakstu ?")) return;
   try {
-    for (const int row : rowsToDelete()) {
+    for (const int row : rows) {
       data_.moveTo(row);
       const LogEntry entry = entryOfCurrentRow();
       if (setup_.deleteRow) {
@@ -135,8 +145,11 @@ LogEntry RecordEditor::entryOfCurrentRow() const {
 }
 
 void RecordEditor::refuseOnLockedDay(bool barred, const QString& message) const {
-  if (!barred || !setup_.lockedDay) return;
-  if (const auto day = setup_.lockedDay(); day && !IsDateEditable(*day)) throw Refusal{message};
+  if (barred && setup_.lockedDay) refuseOnLocked(setup_.lockedDay(), message);
+}
+
+void RecordEditor::refuseOnLocked(const std::optional<Moment>& day, const QString& message) {
+  if (day && !IsDateEditable(*day)) throw Refusal{message};
 }
 
 void RecordEditor::updateButtons() {

@@ -71,6 +71,9 @@ class RecordEditor : protected Wiring {
     bool lockBarsEdit = false;
     bool lockBarsSave = false;
     bool lockBarsDelete = false;
+    /// The day of a row, when each row to be deleted has a lock of its own. Unset, the delete is
+    /// barred by the lockedDay of the current row.
+    std::function<std::optional<Moment>(const Record& row)> dayOfRow;
 
     /// The number and the date under which the current row is logged.
     std::function<LogEntry()> logEntry;
@@ -106,6 +109,7 @@ class RecordEditor : protected Wiring {
  private:
   QString orderFor(const QString& field) const;
   void refuseOnLockedDay(bool barred, const QString& message) const;
+  static void refuseOnLocked(const std::optional<Moment>& day, const QString& message);
   LogEntry entryOfCurrentRow() const;
   Key insert();
   std::vector<int> rowsToDelete() const;

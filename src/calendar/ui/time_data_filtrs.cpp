@@ -1,0 +1,68 @@
+#include "calendar/ui/time_data_filtrs.h"
+
+#include "platform/seat/settings.h"
+#include "platform/ui/layout.h"
+
+namespace {
+
+constexpr auto kSettings = "ZQ_TimeDataFiltrs";
+
+}  // namespace
+
+TTimeDataFiltrs::TTimeDataFiltrs(QWidget* owner)
+    : Form(owner, "Laika ierakstu atlase", Kind::Dialog) {
+  auto* dash = New<QLabel>("lbDash", "-");
+  QFont bold = dash->font();
+  bold.setBold(true);
+  dash->setFont(bold);
+  setLayout(Column{
+      Fields{
+          {"Datumi", Row{DatumsNo, dash, DatumsLidz, Stretch{}}},
+          {"Darbinieks :", Row{Grow(cmbAgents), chkVisiAgenti}},
+          {"Komanda :", Row{Grow(cmbKomanda), chkVisasKomandas}},
+          {"Stacija :", Row{Grow(cmbNodala), cnkVisasNodalas}},
+          {"Darbs :", Row{Grow(cmbDarbs), chkVisiDarbi}},
+      },
+      Row{Stretch{}, btAtlasit},
+  });
+  resize(542, 171);
+  onClick(btAtlasit, &Form::close);
+
+  // Until a period is stored, the designed one takes in every record.
+  const Settings stored{kSettings};
+  DatumsNo->setDay(stored.moment("DatumsNo").value_or(MakeDay(1900, 6, 21)));
+  DatumsLidz->setDay(stored.moment("DatumsLidz").value_or(MakeDay(3000, 6, 21)));
+}
+
+TTimeDataFiltrs::~TTimeDataFiltrs() {
+  Settings stored{kSettings};
+  for (const auto& [name, day] :
+       {std::pair{"DatumsNo", DatumsNo->day()}, {"DatumsLidz", DatumsLidz->day()}}) {
+    if (day) {
+      stored.setMoment(name, *day);
+    } else {
+      stored.remove(name);
+    }
+  }
+}
+
+void TTimeDataFiltrs::FormShow() {
+  // Read once, when first shown: the works alone are thousands on a large shop.
+  if (cmbAgents->count() == 0) cmbAgents->fill(TTimeDataDati::Workers());
+  if (cmbKomanda->count() == 0) cmbKomanda->fill(TTimeDataDati::Teams());
+  if (cmbNodala->count() == 0) cmbNodala->fill(TTimeDataDati::Stations());
+  if (cmbDarbs->count() == 0) cmbDarbs->fill(TTimeDataDati::Works(), "DARBS");
+}
+
+TimeSelection TTimeDataFiltrs::selection() const {
+  return {.from = DatumsNo->day(),
+          .to = DatumsLidz->day(),
+          .worker = cmbAgents->key(),
+          .allWorkers = chkVisiAgenti->isChecked(),
+          .team = cmbKomanda->key(),
+          .allTeams = chkVisasKomandas->isChecked(),
+          .station = cmbNodala->key(),
+          .allStations = cnkVisasNodalas->isChecked(),
+          .work = cmbDarbs->key(),
+          .allWorks = chkVisiDarbi->isChecked()};
+}
