@@ -1,10 +1,17 @@
-// What laying out, copying and printing a report costs on the large shop.
+// What laying out, copying and printing a report costs on the large shop, and what each standard
+// report costs, run as the launcher runs it for last month and saved as PDF.
 
 #include <QTemporaryDir>
 
+#include "common/dates.h"
 #include "export/excel_export.h"
 #include "platform/report/report_output.h"
 #include "platform/seat/clock.h"
+#include "reports/ui/darba_apmaksa.h"
+#include "reports/ui/darba_kavejuma_iemesls.h"
+#include "reports/ui/darbinieku_nostradatais_laiks.h"
+#include "reports/ui/darbinieku_produktivitate.h"
+#include "reports/ui/komandu_produktivitate.h"
 #include "reports/ui/report_form.h"
 #include "support/shop_benchmark.h"
 
@@ -39,9 +46,46 @@ class HoursWorked : public ReportForm {
   }
 };
 
+/// The standard reports, each by its class, as the launcher makes them with nothing chosen.
+template <class Form>
+std::pair<const char*, std::function<std::unique_ptr<ReportForm>()>> Standard(const char* name) {
+  return {name, [] { return std::make_unique<Form>(nullptr); }};
+}
+
+const std::vector<std::pair<const char*, std::function<std::unique_ptr<ReportForm>()>>>
+    kStandardReports{
+        Standard<TPrDarbaApmaksa>("TPrDarbaApmaksa"),
+        Standard<TPrDarbaKavejumaIemesls>("TPrDarbaKavejumaIemesls"),
+        Standard<TPrDarbiniekuNostradataisLaiks>("TPrDarbiniekuNostradataisLaiks"),
+        Standard<TPrDarbiniekuProduktivitate>("TPrDarbiniekuProduktivitate"),
+        Standard<TPrKomanduProduktivitate>("TPrKomanduProduktivitate"),
+    };
+
+/// For each standard report: "<class>.ms"; and the most that any of them takes, "statements" and
+/// "peak_mb".
+void MeasureStandardReports(Figures& figures) {
+  const Moment lastMonth = FirstDayOfMonth(FirstDayOfMonth(Today()) - Days{1});
+  const QTemporaryDir folder;
+  double statements = 0;
+  double peak = 0;
+  for (const auto& [name, make] : kStandardReports) {
+    const std::unique_ptr<ReportForm> report = make();
+    report->PeriodFrom = lastMonth;
+    report->PeriodTo = LastDayOfMonth(lastMonth);
+    const auto toPdf = [&] { report->ExportPdf(folder.filePath(QString{name} + ".pdf")); };
+    statements = std::max<double>(statements, CountStatements(toPdf));
+    peak = std::max(peak, PeakMb(toPdf));
+    figures[std::string{name} + ".ms"] = MedianMs(toPdf);
+  }
+  figures["statements"] = statements;
+  figures["peak_mb"] = peak;
+}
+
 }  // namespace
 
 SHOP_BENCHMARK(reports) {
+  MeasureStandardReports(figures);
+
   const std::vector<Record> rows = Db().rows(
       "SELECT FIRST 10000 N_AGENTS.GNOS DARBINIEKS, O_ZQ_TIME.TIME_START, "
       "(O_ZQ_TIME.TIME_END - O_ZQ_TIME.TIME_START) * 24 STUNDAS "

@@ -49,11 +49,13 @@ Value InClass(const std::optional<Duration>& delay, Duration above, Duration upT
 
 }  // namespace
 
+// "+ 0" keeps the server from reading the index of all starts in their order to find the first of
+// one work, which on years of records takes seconds for each work.
 TPrDarbaKavejumaIemesls::TPrDarbaKavejumaIemesls(QObject* owner)
     : ReportForm(owner, {.title = "Darba kavējuma iemesls ",
                          .select = "SELECT N_PRODUKTS.GNOS PRODUKTS, N_DARBS.GNOS DARBS, "
                                    "O_ZQ_DARBI.PLAN_START, O_ZQ_DARBI.ISN ISZQDARBI, "
-                                   "(SELECT MIN(O_ZQ_TIME.TIME_START) FROM O_ZQ_TIME "
+                                   "(SELECT MIN(O_ZQ_TIME.TIME_START + 0) FROM O_ZQ_TIME "
                                    " WHERE O_ZQ_TIME.ISZQDARBI = O_ZQ_DARBI.ISN) REAL_START_TIME "
                                    "FROM O_ZQ_PRODUKTS, O_ZQ_DARBI, N_KLPREC N_PRODUKTS, "
                                    "N_KLPREC N_DARBS "
