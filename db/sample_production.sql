@@ -161,4 +161,10 @@ JOIN O_ZQ_PRODUKTS P ON P.ISN = D.ISZQPRODUKTS
 JOIN N_AGENTS C ON C.ISN = IIF(D.ISPRECE = 205, 151, D.ISPRECE - 100)
 WHERE P.STATUSS = 1 AND D.KONTROLE IS DISTINCT FROM 3^
 
+-- What the terminal tells the workers of two works: one to begin today, one refused yesterday.
+UPDATE O_ZQ_DARBI SET PIEZIMES = 'Ailas logiem pēc rasējuma R-2. Diagonāles pārbaudīt pirms skrūvēšanas.'
+WHERE ISN = 1101^
+UPDATE O_ZQ_DARBI SET PIEZIMES = 'Vate pie kores nav blīva: papildināt un plēvi pārklāt no jauna.'
+WHERE ISN = 1083^
+
 DROP FUNCTION SAMPLE_WORKDAY^

@@ -1,7 +1,5 @@
 #include "shopfloor/ui/work_control_window.h"
 
-#include <QKeyEvent>
-
 #include "calendar/work_control.h"
 #include "calendar/working_time.h"
 #include "common/main_form_dati.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "shopfloor/control_list.h"
 #include "shopfloor/shop_workers.h"
+#include "shopfloor/ui/card_reader.h"
 #include "shopfloor/ui/pictures_dialog.h"
 #include "shopfloor/ui/refusal_dialog.h"
 
@@ -68,10 +67,7 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   chkNodalas->setFixedHeight(4 * (chkNodalas->fontMetrics().height() + 4) + 8);
 
   AddControlStatus(qSaraksts);
-  grdZQDarbuKontrole->setStyler([](const Record& row, const QString& field) {
-    return field == u"Statuss" ? CellStyle{.background = StatusColor(row["Statuss"].toText())}
-                               : CellStyle{};
-  });
+  grdZQDarbuKontrole->setStyler(&TDarbuKontrole::grdZQDarbuKontroleDrawColumnCell);
 
   setLayout(Column{
       Row{lbLaiks, Stretch{}, "Vadītājs :", ISDARBINIEKS, edKods},
@@ -84,8 +80,8 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   });
 
   tmLaiks->setInterval(10'000);
-  on(tmLaiks, &QTimer::timeout, &TDarbuKontrole::showClock);
-  on(chkNodalas, &QListWidget::itemChanged, &TDarbuKontrole::RefreshControlList);
+  on(tmLaiks, &QTimer::timeout, &TDarbuKontrole::tmLaiksTimer);
+  on(chkNodalas, &QListWidget::itemChanged, &TDarbuKontrole::chkNodalasClick);
   onClick(btFullRefresh, &TDarbuKontrole::btFullRefreshClick);
   onClick(btPienemt, &TDarbuKontrole::btPienemtClick);
   onClick(btNepienemt, &TDarbuKontrole::btNepienemtClick);
@@ -93,7 +89,7 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   onClick(btAtteli, &TDarbuKontrole::btAtteliClick);
   onClick(btClose, &Form::close);
   tmLaiks->start();
-  showClock();
+  tmLaiksTimer();
   ISDARBINIEKS->setKey(0);
   grdZQDarbuKontrole->setColumns(qSaraksts, {{"STACIJA", "Stacija", 90},
                                              {"PRODUKTS", "Produkts", 138},
@@ -106,6 +102,12 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   LoadGridSetup(grdZQDarbuKontrole);
 }
 
+CellStyle TDarbuKontrole::grdZQDarbuKontroleDrawColumnCell(const Record& row,
+                                                           const QString& field) {
+  if (field != u"Statuss") return {};
+  return {.background = StatusColor(row["Statuss"].toText())};
+}
+
 TDarbuKontrole::~TDarbuKontrole() { SaveGridSetup(grdZQDarbuKontrole); }
 
 void TDarbuKontrole::FormShow() {
@@ -115,20 +117,18 @@ void TDarbuKontrole::FormShow() {
   edKods->setFocus();
 }
 
-void TDarbuKontrole::showClock() { lbLaiks->setText(GetNowDateTimeText()); }
+void TDarbuKontrole::tmLaiksTimer() { lbLaiks->setText(GetNowDateTimeText()); }
 
 bool TDarbuKontrole::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edKods && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->text() == "\r" ||
-        key->text() == "\n") {
-      const int found = FindByCardCode(workers_, edKods->text());
-      if (found >= 0) ISDARBINIEKS->setKey(workers_[static_cast<size_t>(found)].key());
-      edKods->clear();
-      return true;
-    }
-  }
-  return Form::eventFilter(watched, event);
+  if (watched != edKods || !EndsCardCode(*event)) return Form::eventFilter(watched, event);
+  Guarded([this] { edKodsKeyPress(); }, this);
+  return true;
+}
+
+void TDarbuKontrole::edKodsKeyPress() {
+  const int found = FindByCardCode(workers_, edKods->text());
+  if (found >= 0) ISDARBINIEKS->setKey(workers_[static_cast<size_t>(found)].key());
+  edKods->clear();
 }
 
 void TDarbuKontrole::RefreshControlList() {
@@ -198,6 +198,7 @@ void TDarbuKontrole::btNepienemtClick() {
 
 void TDarbuKontrole::btAtteliClick() {
   controller();
+  if (qSaraksts.isEmpty()) return;
   Ensure(AtteliEdit, this).WorkIsn = qSaraksts["ISZQDARBS"].toInt();
   AtteliEdit->showModal();
 }

@@ -20,12 +20,16 @@ class TDarbuKontrole : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   void RefreshControlList();
+  void chkNodalasClick() { RefreshControlList(); }
+  void edKodsKeyPress();
   void btFullRefreshClick();
   void btPienemtClick();
   void btNepienemtClick();
   void btAtceltKontroliClick();
   void btAtteliClick();
-  void showClock();
+  void tmLaiksTimer();
+  /// Paints the status cells by their text.
+  static CellStyle grdZQDarbuKontroleDrawColumnCell(const Record& row, const QString& field);
 
   /// The chosen controller; a refusal that says so when there is none.
   Key controller() const;

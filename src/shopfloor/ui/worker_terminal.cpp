@@ -1,13 +1,12 @@
 #include "shopfloor/ui/worker_terminal.h"
 
-#include <QKeyEvent>
-
 #include "calendar/working_time.h"
 #include "common/error_log.h"
 #include "platform/ui/layout.h"
 #include "shopfloor/shop_workers.h"
 #include "shopfloor/terminal_actions.h"
 #include "shopfloor/transfer_waybill.h"
+#include "shopfloor/ui/card_reader.h"
 #include "shopfloor/work_display.h"
 
 namespace {
@@ -115,15 +114,12 @@ TDarbinekuEkrans::TDarbinekuEkrans(QWidget* owner) : Form(owner, "Darbinieku dar
 
   tmTimer->setInterval(10'000);
   tmTimerSeconds->setInterval(1000);
-  on(tmTimer, &QTimer::timeout, &TDarbinekuEkrans::showClock);
+  on(tmTimer, &QTimer::timeout, &TDarbinekuEkrans::tmTimerTimer);
   on(tmTimerSeconds, &QTimer::timeout, &TDarbinekuEkrans::tmTimerSecondsTimer);
-  on(ISDARBINIEKS, &QComboBox::activated, &TDarbinekuEkrans::LoadWorkerState);
-  onClick(btDarbuSaku, [this] { act(StartWork); });
-  onClick(btKontrole,
-          [this] { act([](const TerminalWorker&, Key work) { SendWorkToControl(work); }); });
-  onClick(btDienasBeigas, [this] {
-    act([](const TerminalWorker& worker, Key work) { EndWorkday(worker.key, work); });
-  });
+  on(ISDARBINIEKS, &QComboBox::activated, &TDarbinekuEkrans::ISDARBINIEKSCloseUp);
+  onClick(btDarbuSaku, &TDarbinekuEkrans::btDarbuSakuClick);
+  onClick(btKontrole, &TDarbinekuEkrans::btKontroleClick);
+  onClick(btDienasBeigas, &TDarbinekuEkrans::btDienasBeigasClick);
   onClick(btClose, &Form::close);
   tmTimer->start();
   lbSeconds->hide();
@@ -133,25 +129,18 @@ TDarbinekuEkrans::TDarbinekuEkrans(QWidget* owner) : Form(owner, "Darbinieku dar
 void TDarbinekuEkrans::FormActivate() {
   workers_ = ListShopWorkers();
   ISDARBINIEKS->fill(workers_);
-  showClock();
+  tmTimerTimer();
 }
 
-void TDarbinekuEkrans::showClock() { lbLaiks->setText(GetNowDateTimeText()); }
+void TDarbinekuEkrans::tmTimerTimer() { lbLaiks->setText(GetNowDateTimeText()); }
 
 bool TDarbinekuEkrans::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edKods && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool ends = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                      key->text() == "\r" || key->text() == "\n";
-    if (ends) {
-      Guarded([this] { readCardCode(); }, this);
-      return true;
-    }
-  }
-  return Form::eventFilter(watched, event);
+  if (watched != edKods || !EndsCardCode(*event)) return Form::eventFilter(watched, event);
+  Guarded([this] { edKodsKeyPress(); }, this);
+  return true;
 }
 
-void TDarbinekuEkrans::readCardCode() {
+void TDarbinekuEkrans::edKodsKeyPress() {
   const QString code = edKods->text();
   edKods->clear();
   if (code.isEmpty()) return;
@@ -246,6 +235,16 @@ void TDarbinekuEkrans::tmTimerSecondsTimer() {
   LoadWorkerState();
   tmTimerSeconds->stop();
   lbSeconds->hide();
+}
+
+void TDarbinekuEkrans::btDarbuSakuClick() { act(StartWork); }
+
+void TDarbinekuEkrans::btKontroleClick() {
+  act([](const TerminalWorker&, Key work) { SendWorkToControl(work); });
+}
+
+void TDarbinekuEkrans::btDienasBeigasClick() {
+  act([](const TerminalWorker& worker, Key work) { EndWorkday(worker.key, work); });
 }
 
 void TDarbinekuEkrans::act(const std::function<void(const TerminalWorker&, Key)>& action) {

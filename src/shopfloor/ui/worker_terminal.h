@@ -25,9 +25,13 @@ class TDarbinekuEkrans : public Form {
   void ClearWorkFields();
   /// The worker chosen in the list, if any.
   std::optional<TerminalWorker> chosenWorker() const;
-  void readCardCode();
-  void showClock();
+  void ISDARBINIEKSCloseUp() { LoadWorkerState(); }
+  void edKodsKeyPress();
+  void tmTimerTimer();
   void tmTimerSecondsTimer();
+  void btDarbuSakuClick();
+  void btKontroleClick();
+  void btDienasBeigasClick();
 
   /// Runs an action on the worker and the work as they stand at the click, then clears the
   /// screen, whatever became of the action.
