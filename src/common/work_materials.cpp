@@ -54,4 +54,30 @@ bool CheckWorkMaterials(Key work) {
   });
 }
 
+std::set<Key> PlannedWorksShortOfMaterials(Key baseStore) {
+  // The server leaves out what is plainly enough; Exceeds judges the rest as the test of one work.
+  std::set<Key> lacking;
+  for (const Record& row : Db().query(
+           "SELECT NEEDED.ISZQDARBI, NEEDED.DAUDZUMS, COALESCE(STOCK.ATLIKUMS, 0) ATLIKUMS "
+           "FROM (SELECT O_ZQ_MATERIALI.ISZQDARBI, O_ZQ_MATERIALI.ISPRECE, "
+           "SUM(O_ZQ_MATERIALI.DAUDZUMS) DAUDZUMS FROM O_ZQ_MATERIALI "
+           "JOIN O_ZQ_DARBUPLANS ON O_ZQ_DARBUPLANS.ISZQDARBS = O_ZQ_MATERIALI.ISZQDARBI "
+           "JOIN O_ZQ_DARBI ON O_ZQ_DARBI.ISN = O_ZQ_MATERIALI.ISZQDARBI "
+           "JOIN O_ZQ_PRODUKTS ON O_ZQ_PRODUKTS.ISN = O_ZQ_DARBI.ISZQPRODUKTS "
+           "JOIN N_KLPREC ON N_KLPREC.ISN = O_ZQ_MATERIALI.ISPRECE "
+           "WHERE N_KLPREC.PAKALPOJ IS DISTINCT FROM 'T' AND NOT EXISTS "
+           "(SELECT 1 FROM O_ZQ_TIME WHERE O_ZQ_TIME.ISZQDARBI = O_ZQ_MATERIALI.ISZQDARBI) "
+           "GROUP BY O_ZQ_MATERIALI.ISZQDARBI, O_ZQ_MATERIALI.ISPRECE) NEEDED "
+           "LEFT JOIN (SELECT O_TEKATLIK.ISPRECE, SUM(O_TEKATLIK.ATLIKUMS) ATLIKUMS "
+           "FROM O_TEKATLIK WHERE O_TEKATLIK.ISNODALA = :ISNODALA GROUP BY O_TEKATLIK.ISPRECE) "
+           "STOCK ON STOCK.ISPRECE = NEEDED.ISPRECE "
+           "WHERE NEEDED.DAUDZUMS > COALESCE(STOCK.ATLIKUMS, 0) - 0.001",
+           {{"ISNODALA", baseStore}})) {
+    if (Exceeds(row["DAUDZUMS"].toDouble(), row["ATLIKUMS"].toDouble())) {
+      lacking.insert(row["ISZQDARBI"].toInt());
+    }
+  }
+  return lacking;
+}
+
 bool Exceeds(double quantity, double stock) { return RoundTo(quantity - stock, 6) > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <set>
 #include <vector>
 
 #include "platform/base/value.h"
@@ -38,6 +39,10 @@ bool IsWorkStarted(Key work);
 /// Whether the work's materials may be issued: the base store holds each of its goods, lines of
 /// the same goods added up. Services always pass. A started work had its materials issued then.
 bool CheckWorkMaterials(Key work);
+
+/// The works of the plan (O_ZQ_DARBUPLANS) that CheckWorkMaterials refuses, given the base store
+/// that it finds: one statement for all of them, so that a list of the plan tests no work alone.
+std::set<Key> PlannedWorksShortOfMaterials(Key baseStore);
 
 /// Whether the quantity is more than the stock, disregarding the dust that sums of doubles leave.
 bool Exceeds(double quantity, double stock);

@@ -6,6 +6,7 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "clients/ui/client_list.h"
 #include "dialogs/ui/list_window.h"
+#include "planning/ui/darbu_plans.h"
 #include "planning/ui/plan_prepare.h"
 #include "platform/seat/settings.h"
 #include "projects/ui/pasutijumi.h"
@@ -187,6 +188,21 @@ TEST_F(MainWindow, CallsUpTheTerminalAndWorkControl) {
   click("Darbukontrole1");
   ASSERT_TRUE(DarbuKontrole);
   EXPECT_TRUE(DarbuKontrole->isVisible());
+}
+
+TEST_F(MainWindow, TheWorkPlanOpensFromTheMenuAndTheToolBarUnderItsRight) {
+  logInAs("ANNA", "!O_TFFF");
+  open();
+  click("btDarbuPlans");
+  ASSERT_TRUE(DarbuPlans && DarbuPlans->isVisible());
+  EXPECT_EQ(DarbuPlans->windowTitle(), "Darbu plāns");
+  const TDarbuPlans* first = DarbuPlans;
+  DarbuPlans->close();
+  use(*MainForm);
+  click("Darbuplns1");
+  EXPECT_TRUE(DarbuPlans->isVisible());
+  EXPECT_EQ(DarbuPlans, first) << "made once";
+  EXPECT_EQ(DarbuPlans->parent(), MainForm);
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

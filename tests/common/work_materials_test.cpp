@@ -55,4 +55,32 @@ TEST_F(WorkMaterials, ArePassedForAStartedWorkAndRefusedWithoutABaseStore) {
   EXPECT_EQ(FindStore(StoreFlag::MainDepartment), 0);
 }
 
+TEST_F(WorkMaterials, AllPlannedWorksAreTestedAtOnceAsEachAlone) {
+  stock(boards, base, 9);
+  stock(boards, base, 1, "T");
+  stock(nails, station, 50);
+  const Key service = goods("T");
+  // Each work has a plan row; the test of all must agree with the test of each.
+  const auto plannedWork = [&](std::vector<std::pair<Key, double>> lines) {
+    const Key planned = insert("O_ZQ_DARBI", {{"ISZQPRODUKTS", product}});
+    insert("O_ZQ_DARBUPLANS", {{"ISZQDARBS", planned}});
+    for (const auto& [of, quantity] : lines) {
+      insert("O_ZQ_MATERIALI", {{"ISZQDARBI", planned}, {"ISPRECE", of}, {"DAUDZUMS", quantity}});
+    }
+    return planned;
+  };
+  const Key enough = plannedWork({{boards, 6}, {boards, 4}, {service, 3}});
+  const Key tooMany = plannedWork({{boards, 6}, {boards, 4.5}});
+  const Key elsewhere = plannedWork({{nails, 0.1}});
+  const Key started = plannedWork({{nails, 1}});
+  insert("O_ZQ_TIME", {{"ISAGENTS", 1}, {"ISZQDARBI", started}});
+  const Key none = plannedWork({});
+  material(nails, 1);  // no plan row, so not asked about
+
+  EXPECT_THAT(PlannedWorksShortOfMaterials(base), ElementsAre(tooMany, elsewhere));
+  for (const Key each : {enough, tooMany, elsewhere, started, none}) {
+    EXPECT_EQ(CheckWorkMaterials(each), !PlannedWorksShortOfMaterials(base).contains(each));
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "clients/ui/client_list.h"
 #include "common/ui/grid_setup.h"
 #include "dialogs/ui/list_window.h"
+#include "planning/ui/darbu_plans.h"
 #include "planning/ui/plan_prepare.h"
 #include "platform/ui/messages.h"
 #include "projects/ui/pasutijumi.h"
@@ -37,6 +38,7 @@ void TMainForm::wireCommands() {
   command("Darbiniekudarbaekrns1", [this] { Ensure(DarbinekuEkrans, this).present(); });
   command("Darbukontrole1", [this] { Ensure(DarbuKontrole, this).present(); });
   command("Laikaieraksti1", [this] { Ensure(TimeData, this).present(); });
+  command("Darbuplns1", [this] { Ensure(DarbuPlans, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
   command("Klienti1", [this] {
     EnsureClientListForm(this);

@@ -71,8 +71,10 @@ QVariant DatasetModel::styleOf(const Record& row, const GridColumn& column, int 
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return columns_.at(static_cast<size_t>(section)).title;
+  if (orientation != Qt::Horizontal) return {};
+  const GridColumn& column = columns_.at(static_cast<size_t>(section));
+  if (role == Qt::BackgroundRole && column.titleColor.isValid()) return column.titleColor;
+  return role == Qt::DisplayRole ? QVariant{column.title} : QVariant{};
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {

@@ -18,6 +18,8 @@ struct GridColumn {
   Qt::Alignment alignment;
   /// Works the cell out from its row when it is drawn; `field` is then only the column's name.
   std::function<Value(const Record&)> compute;
+  /// Under the title; invalid for the usual.
+  QColor titleColor;
 };
 
 /// How a cell differs from the usual. An invalid colour is the usual one.
