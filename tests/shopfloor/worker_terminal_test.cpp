@@ -188,3 +188,20 @@ TEST_F(Terminal, ActsOnlyOnWhatAnotherSeatLeftAsTheScreenShowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Terminal, LetsAWorkerWithoutATeamTakeOverAnotherTeamsWorkAlone) {
+  Db().execute("UPDATE O_ZQ_DARBI SET ISDARBINIEKS = 151 WHERE ISN = 1101");
+  comeBack();
+  swipe("151");
+  EXPECT_EQ(text("edDarbs"), "Detaļu zāģēšana") << "his own, though not among his skills";
+  EXPECT_EQ(text("edKomanda") + text("edKopaAr"), "");
+  click("btDarbuSaku");
+  EXPECT_THAT(timeRecords(1101), ElementsAre(Has("151|1|104|")));
+  EXPECT_THAT(stored("SELECT ISZQDARBS, ISKOMANDA, DARBINIEKI FROM O_ZQ_DARBUPLANS "
+                     "WHERE ISZQDARBS IN (1075, 1101) ORDER BY ISZQDARBS"),
+              ElementsAre("1075|101|Andris Kalniņš,Ģirts Ozols", "1101|151|Uldis Žagars"));
+}
+
+}  // namespace
