@@ -9,8 +9,13 @@
 #include "platform/seat/clock.h"
 #include "reports/ui/darba_apmaksa.h"
 #include "reports/ui/darba_kavejuma_iemesls.h"
+#include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/darbinieku_nostradatais_laiks.h"
 #include "reports/ui/darbinieku_produktivitate.h"
+#include "reports/ui/darbu_apjomu_atlikums.h"
+#include "reports/ui/darbu_grupu_plans.h"
+#include "reports/ui/dienas_atskaite.h"
+#include "reports/ui/izliet_material_attieciba.h"
 #include "reports/ui/komandu_produktivitate.h"
 #include "reports/ui/report_form.h"
 #include "support/shop_benchmark.h"
@@ -59,6 +64,10 @@ const std::vector<std::pair<const char*, std::function<std::unique_ptr<ReportFor
         Standard<TPrDarbiniekuNostradataisLaiks>("TPrDarbiniekuNostradataisLaiks"),
         Standard<TPrDarbiniekuProduktivitate>("TPrDarbiniekuProduktivitate"),
         Standard<TPrKomanduProduktivitate>("TPrKomanduProduktivitate"),
+        Standard<TPrDarbuApjomuAtlikums>("TPrDarbuApjomuAtlikums"),
+        Standard<TPrDarbuGrupuPlans>("TPrDarbuGrupuPlans"),
+        Standard<TPrIzlietMaterialAttieciba>("TPrIzlietMaterialAttieciba"),
+        Standard<TPrDienasAtskaite>("TPrDienasAtskaite"),
     };
 
 /// For each standard report: "<class>.ms"; and the most that any of them takes, "statements" and
@@ -77,6 +86,13 @@ void MeasureStandardReports(Figures& figures) {
     peak = std::max(peak, PeakMb(toPdf));
     figures[std::string{name} + ".ms"] = MedianMs(toPdf);
   }
+  // The productivity comparison is a grid, which reads the last 30 days.
+  QWidget owner;
+  TDarbinProduktivSalidzin& comparison = Ensure(DarbinProduktivSalidzin, &owner);
+  const auto refresh = [&] { comparison.RefreshComparison(); };
+  statements = std::max<double>(statements, CountStatements(refresh));
+  peak = std::max(peak, PeakMb(refresh));
+  figures["TDarbinProduktivSalidzin.ms"] = MedianMs(refresh);
   figures["statements"] = statements;
   figures["peak_mb"] = peak;
 }
