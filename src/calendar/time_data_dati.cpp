@@ -1,7 +1,9 @@
 #include "calendar/time_data_dati.h"
 
+#include <map>
+
+#include "common/conditions.h"
 #include "common/reserved_rows.h"
-#include "common/texts.h"
 
 namespace {
 
@@ -28,32 +30,39 @@ constexpr auto kAgents =
     "(SELECT N_AGENTS2.ISN FROM N_AGENTS N_AGENTS2 WHERE N_AGENTS2.ISPARENT=N_AGENTS.ISN) "
     "ORDER BY 2";
 
+/// Every row of the table, as its key and, under `nameField`, the name of the catalogue item that
+/// its column `item` names; by that name. A shop has a hundred thousand works but some dozens of
+/// kinds, so the kinds are sorted by their long names, and not the works.
+std::vector<Record> NamedByItem(const QString& table, const QString& item,
+                                const QString& nameField) {
+  std::map<Key, std::vector<Key>> rowsOfItem;
+  for (const Record& row : Db().query("SELECT ISN, " + item + " FROM " + table))
+    rowsOfItem[row[item].toInt()].push_back(row.key());
+
+  const auto fields = std::make_shared<const FieldList>(
+      FieldList{{.name = "ISN", .type = Value::Type::Integer}, {.name = nameField}});
+  std::vector<Record> named;
+  for (const Record& goods : Db().query(
+           "SELECT N_KLPREC.ISN, N_KLPREC.GNOS FROM (SELECT DISTINCT " + item + " FROM " + table +
+           ") ITEMS JOIN N_KLPREC ON N_KLPREC.ISN = ITEMS." + item + " ORDER BY N_KLPREC.GNOS")) {
+    for (const Key key : rowsOfItem[goods.key()])
+      named.emplace_back(fields, std::vector{Value{key}, goods["GNOS"]});
+  }
+  return named;
+}
+
 }  // namespace
 
 void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QString& order) {
-  QStringList conditions;
-  Params params;
-  if (selection.from) {
-    conditions << "O_ZQ_TIME.TIME_START >= :DATUMS_NO";
-    params.push_back({"DATUMS_NO", DayOf(*selection.from)});
-  }
-  if (selection.to) {
-    conditions << "O_ZQ_TIME.TIME_START < :DATUMS_LIDZ";
-    params.push_back({"DATUMS_LIDZ", DayOf(*selection.to) + Days{1}});
-  }
-  const auto add = [&](const char* column, Key key, bool all) {
-    if (key <= 0 || all) return;
-    conditions << QString{"O_ZQ_TIME.%1 = :%1"}.arg(column);
-    params.push_back({column, key});
-  };
-  add("ISAGENTS", selection.worker, selection.allWorkers);
-  add("ISKOMANDA", selection.team, selection.allTeams);
-  add("ISNODALA", selection.station, selection.allStations);
-  add("ISZQDARBI", selection.work, selection.allWorks);
-
-  QString sql = kTimeRecords + JoinConditions(conditions);
+  Conditions conditions;
+  conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to);
+  conditions.key("O_ZQ_TIME.ISAGENTS", selection.worker, selection.allWorkers);
+  conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
+  conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
+  conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
+  QString sql = kTimeRecords + conditions.text();
   if (!order.isEmpty()) sql += " ORDER BY " + order;
-  O_TIME.open(sql, params);
+  O_TIME.open(sql, conditions.params());
 }
 
 std::vector<Record> TTimeDataDati::Workers() { return Db().rows(QString{kAgents}.arg("NOT")); }
@@ -67,21 +76,16 @@ std::vector<Record> TTimeDataDati::Stations() {
 }
 
 std::vector<Record> TTimeDataDati::Products() {
-  return Db().rows(
-      "SELECT O_ZQ_PRODUKTS.ISN, N_KLPREC.GNOS PRODUKTS FROM O_ZQ_PRODUKTS, N_KLPREC "
-      "WHERE O_ZQ_PRODUKTS.ISPRODUKTS = N_KLPREC.ISN ORDER BY N_KLPREC.GNOS");
+  return NamedByItem("O_ZQ_PRODUKTS", "ISPRODUKTS", "PRODUKTS");
 }
 
 std::vector<Record> TTimeDataDati::Works(Key product) {
-  QString sql =
+  if (product <= 0) return NamedByItem("O_ZQ_DARBI", "ISPRECE", "DARBS");
+  return Db().rows(
       "SELECT O_ZQ_DARBI.ISN, N_KLPREC.GNOS DARBS FROM O_ZQ_DARBI, N_KLPREC "
-      "WHERE O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN";
-  Params params;
-  if (product > 0) {
-    sql += " AND O_ZQ_DARBI.ISZQPRODUKTS = :ISZQPRODUKTS";
-    params.push_back({"ISZQPRODUKTS", product});
-  }
-  return Db().rows(sql + " ORDER BY N_KLPREC.GNOS", params);
+      "WHERE O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = :ISZQPRODUKTS "
+      "ORDER BY N_KLPREC.GNOS",
+      {{"ISZQPRODUKTS", product}});
 }
 
 void CheckTimeRecord(const Dataset& record) {

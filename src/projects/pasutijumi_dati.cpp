@@ -1,6 +1,6 @@
 #include "projects/pasutijumi_dati.h"
 
-#include "common/texts.h"
+#include "common/conditions.h"
 
 namespace {
 
@@ -14,30 +14,15 @@ QString Ordered(const QString& sql, const QString& order) {
 }  // namespace
 
 void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QString& order) {
-  QStringList conditions;
-  Params params;
-  if (selection.from) {
-    conditions << "O_ZQ_PASUT_HD.DATUMS >= :DATUMS_NO";
-    params.push_back({"DATUMS_NO", DayOf(*selection.from)});
-  }
-  if (selection.to) {
-    conditions << "O_ZQ_PASUT_HD.DATUMS < :DATUMS_LIDZ";
-    params.push_back({"DATUMS_LIDZ", DayOf(*selection.to) + Days{1}});
-  }
+  Conditions conditions;
+  conditions.period("O_ZQ_PASUT_HD.DATUMS", selection.from, selection.to);
   if (selection.number.size() > kNumberWidth) {
-    conditions << "1 = 0";
+    conditions.add("1 = 0");
   } else if (!selection.number.isEmpty()) {
-    conditions << "O_ZQ_PASUT_HD.NUMURS = :NUMURS";
-    params.push_back({"NUMURS", selection.number});
+    conditions.add("O_ZQ_PASUT_HD.NUMURS = :NUMURS", {{"NUMURS", selection.number}});
   }
-  if (selection.client > 0 && !selection.allClients) {
-    conditions << "O_ZQ_PASUT_HD.ISKLIENT = :ISKLIENT";
-    params.push_back({"ISKLIENT", selection.client});
-  }
-  if (selection.stage > 0 && !selection.allStages) {
-    conditions << "O_ZQ_PASUT_HD.ISSTADIJA = :ISSTADIJA";
-    params.push_back({"ISSTADIJA", selection.stage});
-  }
+  conditions.key("O_ZQ_PASUT_HD.ISKLIENT", selection.client, selection.allClients);
+  conditions.key("O_ZQ_PASUT_HD.ISSTADIJA", selection.stage, selection.allStages);
   O_PASUT_HD.open(
       Ordered("SELECT O_ZQ_PASUT_HD.ISN, O_ZQ_PASUT_HD.ISKLIENT, O_ZQ_PASUT_HD.ISSTADIJA, "
               "O_ZQ_PASUT_HD.DATUMS, O_ZQ_PASUT_HD.NUMURS, O_ZQ_PASUT_HD.GNOS, "
@@ -48,9 +33,9 @@ void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QStr
               "FROM O_ZQ_PASUT_HD, N_KLIENT, N_ZQ_STADIJA "
               "WHERE O_ZQ_PASUT_HD.ISKLIENT = N_KLIENT.ISN "
               "AND O_ZQ_PASUT_HD.ISSTADIJA = N_ZQ_STADIJA.ISN" +
-                  JoinConditions(conditions),
+                  conditions.text(),
               order),
-      params);
+      conditions.params());
 }
 
 void TPasutijumiDati::openNotes(Key project, const QString& order) {

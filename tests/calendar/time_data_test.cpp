@@ -34,7 +34,7 @@ TEST_F(TimeRecordsList, ListsEveryRecordWithItsNamesAndTheLoneWorkerAsIndivid) {
 }
 
 TEST_F(TimeRecordsList, TheFilterTakesTheWholeLastDayAndItsChoices) {
-  openRecord("18.03.2026 00:00");
+  openRecord("18.03.2026 23:59");
   openRecord("19.03.2026 00:00");
   open();
   filter([this] {

@@ -1,5 +1,6 @@
 #include "calendar/ui/time_data_filtrs.h"
 
+#include "common/ui/stored_days.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
 
@@ -30,20 +31,13 @@ TTimeDataFiltrs::TTimeDataFiltrs(QWidget* owner)
 
   // Until a period is stored, the designed one takes in every record.
   const Settings stored{kSettings};
-  DatumsNo->setDay(stored.moment("DatumsNo").value_or(MakeDay(1900, 6, 21)));
-  DatumsLidz->setDay(stored.moment("DatumsLidz").value_or(MakeDay(3000, 6, 21)));
+  LoadDay(stored, DatumsNo, MakeDay(1900, 6, 21));
+  LoadDay(stored, DatumsLidz, MakeDay(3000, 6, 21));
 }
 
 TTimeDataFiltrs::~TTimeDataFiltrs() {
   Settings stored{kSettings};
-  for (const auto& [name, day] :
-       {std::pair{"DatumsNo", DatumsNo->day()}, {"DatumsLidz", DatumsLidz->day()}}) {
-    if (day) {
-      stored.setMoment(name, *day);
-    } else {
-      stored.remove(name);
-    }
-  }
+  SaveDays(stored, {DatumsNo, DatumsLidz});
 }
 
 void TTimeDataFiltrs::FormShow() {

@@ -1,5 +1,6 @@
 #include "projects/ui/pasutijumi_filtrs.h"
 
+#include "common/ui/stored_days.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
 
@@ -24,8 +25,8 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner)
   onClick(btAtlasit, &Form::close);
 
   const Settings stored{kSettings};
-  DatumsNo->setDay(stored.exists() ? stored.moment("DatumsNo") : MakeDay(1999, 6, 21));
-  DatumsLidz->setDay(stored.exists() ? stored.moment("DatumsLidz") : MakeDay(3000, 6, 21));
+  LoadDay(stored, DatumsNo, MakeDay(1999, 6, 21));
+  LoadDay(stored, DatumsLidz, MakeDay(3000, 6, 21));
   Numurs->setText(stored.text("Numurs"));
   cmbKlients->setKey(stored.integer("Klients").value_or(0));
   cmbStadija->setKey(stored.integer("Isstadija").value_or(0));
@@ -33,14 +34,7 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner)
 
 TPasutijumiFiltrs::~TPasutijumiFiltrs() {
   Settings stored{kSettings};
-  for (const auto& [name, day] :
-       {std::pair{"DatumsNo", DatumsNo->day()}, {"DatumsLidz", DatumsLidz->day()}}) {
-    if (day) {
-      stored.setMoment(name, *day);
-    } else {
-      stored.remove(name);
-    }
-  }
+  SaveDays(stored, {DatumsNo, DatumsLidz});
   stored.setText("Numurs", Numurs->text());
   stored.setInteger("Klients", cmbKlients->key());
   stored.setInteger("Isstadija", cmbStadija->key());
