@@ -122,6 +122,17 @@ TEST_F(DailyReportTimer, ARunOnDemandNeedsAnAddressAndReplacesThatDaysTimedRun) 
   at("18.03.2026 17:30");
   tick();
   EXPECT_FALSE(QFileInfo::exists(pdf("2026-03-18")));
+
+  // The preview writes the spreadsheet copy, but no PDF, and moves no run.
+  QFile::remove(inFolder("DienasAtskaite.XLSX"));
+  inNextDialog([this] {
+    EXPECT_EQ(text("lbLappuse"), "1 / 1");
+    click("btAizvert");
+  });
+  click("btAtskaite");
+  EXPECT_EQ(sheet().size(), 5);
+  EXPECT_FALSE(QFileInfo::exists(pdf("2026-03-18")));
+  EXPECT_EQ(nextRun(), At("19.03.2026 17:00"));
 }
 
 TEST_F(DailyReportTimer, AFailingTimedRunSaysSoOnceAndMovesNothingUntilARunSucceeds) {
