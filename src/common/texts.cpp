@@ -26,6 +26,17 @@ QString ReplaceChars(QString text, const QString& fromChars, const QString& toCh
   return text;
 }
 
+QString ToLatinLetters(const QString& text) {
+  static const QString kFrom =
+      "ĀāČčĒēĢģĪīĶķĻļŅņŠšŪūŽž"
+      "АаБбВвГгДдЕеЁёЖжЗзИиЙйКкЛлМмНнОоПпРрСсТтУуФфХхЦцЧчШшЩщЪъЫыЬьЭэЮюЯя/";
+  static const QString kTo =
+      "AaCcEeGgIiKkLlNnSsUuZz"
+      "AaBbVvGgDdEeJjZzZzIiIiKkLlMmNnOoPpRrSsTtUuFfHhCcCcSsSs--Ii--EeJjJj-";
+  Q_ASSERT(kFrom.size() == kTo.size());
+  return ReplaceChars(text, kFrom, kTo);
+}
+
 QString Ean13WithCheckDigit(const QString& article) {
   constexpr qsizetype kDigits = 12;
   if (article.size() <= kDigits || article[kDigits] != '?') return article;

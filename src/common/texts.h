@@ -13,6 +13,10 @@ int PosNth(const QString& needle, const QString& text, int n);
 /// Each character found in `fromChars` becomes the one at the same place in `toChars`.
 QString ReplaceChars(QString text, const QString& fromChars, const QString& toChars);
 
+/// Latvian letters with their marks as the plain letters, Cyrillic letters as Latin ones and "/"
+/// as "-", for readers that know only those; every other character stays.
+QString ToLatinLetters(const QString& text);
+
 /// An article whose 13th character is "?" as its first 12 characters and their EAN-13 check digit,
 /// when those are digits; anything after the 13th character is dropped. Any other text, among it
 /// an article with letters, which is no barcode, comes back as it is.

@@ -13,6 +13,7 @@
 #include "planning/ui/darbu_plans.h"
 #include "planning/ui/plan_prepare.h"
 #include "platform/ui/messages.h"
+#include "products/ui/produkti.h"
 #include "projects/ui/pasutijumi.h"
 #include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/dienas_atskaite_e_mail.h"
@@ -39,6 +40,7 @@ void TMainForm::wireCommands() {
   command("Darbukontrole1", [this] { Ensure(DarbuKontrole, this).present(); });
   command("Laikaieraksti1", [this] { Ensure(TimeData, this).present(); });
   command("Darbuplns1", [this] { Ensure(DarbuPlans, this).present(); });
+  command("Produkti1", [this] { Ensure(Produkti, this).present(); });
   onClick(entry("Beigtdarbu1"), [] { QApplication::exit(); });
   command("Klienti1", [this] {
     EnsureClientListForm(this);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/locked_days.h"
+#include "platform/db/unit_of_work.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -80,11 +81,20 @@ void RecordEditor::save() {
   refuseOnLockedDay(setup_.lockBarsSave, kEditingLocked);
   if (setup_.stampsAudit) StampAuditColumns(data_);
   const bool isNew = data_.state() == Dataset::State::Insert;
-  const Key key = isNew ? insert() : PostAndLog(data_, entryOfCurrentRow());
+  const Key key = postAndLog(isNew);
   if (isNew && !setup_.orderAfterInsert.isEmpty()) sortOrder_ = setup_.orderAfterInsert;
   if (setup_.saved) setup_.saved(key, isNew);
   rebuild(key);
   grid_->setFocus();
+}
+
+Key RecordEditor::postAndLog(bool isNew) {
+  if (!setup_.alsoWrite) return isNew ? insert() : PostAndLog(data_, entryOfCurrentRow());
+  UnitOfWork unit{data_.db()};
+  const Key key = isNew ? insert() : PostAndLog(data_, entryOfCurrentRow());
+  setup_.alsoWrite(key, isNew);
+  unit.commit();
+  return key;
 }
 
 Key RecordEditor::insert() {

@@ -63,6 +63,9 @@ class RecordEditor : protected Wiring {
     bool stampsAudit = false;
     /// How often a new row is tried before the save gives up, with the error, in insert state.
     int insertAttempts = 1;
+    /// Writes what else belongs to a save, after the row is posted and as part of its unit of
+    /// work: a failure there undoes the save and keeps the input.
+    std::function<void(Key key, bool isNew)> alsoWrite;
     /// Runs after a save, before the list is rebuilt on the saved row.
     std::function<void(Key key, bool isNew)> saved;
 
@@ -112,6 +115,7 @@ class RecordEditor : protected Wiring {
   static void refuseOnLocked(const std::optional<Moment>& day, const QString& message);
   LogEntry entryOfCurrentRow() const;
   Key insert();
+  Key postAndLog(bool isNew);
   std::vector<int> rowsToDelete() const;
 
   Dataset& data_;

@@ -17,6 +17,13 @@ class UpperCase : public QValidator {
 
 }  // namespace
 
+void LookLikeAField(QLabel* label) {
+  label->setFrameShape(QFrame::StyledPanel);
+  label->setFrameShadow(QFrame::Sunken);
+  label->setMinimumWidth(80);
+  label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
 QIcon Icon(const QString& name) { return QIcon{":/icons/" + name + ".svg"}; }
 
 QPushButton* NewButton(const QString& name, const QString& caption, const QString& icon) {

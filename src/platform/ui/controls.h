@@ -34,6 +34,9 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
 /// Paints the inside of edits, as for mandatory fields.
 void Tint(std::initializer_list<QWidget*> controls, const QColor& color);
 
+/// Gives a label that only shows what a picker chose the look of a read-only edit.
+void LookLikeAField(QLabel* label);
+
 /// Makes what is typed into the edit upper case.
 void ForceUpperCase(QLineEdit* edit);
 

@@ -84,3 +84,14 @@ void TAddFiles::btDeleteClick() {
   changed_ = true;
   delete node;
 }
+
+void ShowAttachedFiles(QWidget* owner, Dataset& data) {
+  TAddFiles& files = Ensure(AddFiles, owner);
+  const QString stored = data["FAILI"].toText();
+  files.FileList = stored;
+  files.AllowEdit = data.isEditing();
+  files.showModal();
+  if (data.isEditing() && files.FileList != stored) {
+    data.set("FAILI", files.FileList.isEmpty() ? Value{} : Value{files.FileList});
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "projects/attached_files.h"
@@ -39,3 +40,7 @@ class TAddFiles : public Form {
 };
 
 inline QPointer<TAddFiles> AddFiles;
+
+/// Shows the files attached to the current row of the dataset, whose column FAILI holds them, in
+/// the one dialog, which belongs to the owner; a row being edited takes them back.
+void ShowAttachedFiles(QWidget* owner, Dataset& data);

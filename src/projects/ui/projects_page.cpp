@@ -127,16 +127,7 @@ void ProjectsPage::BtFiltrsClick() {
   CreateO_PASUT_HD_SQL(O_PASUT_HD.key());
 }
 
-void ProjectsPage::btFailiClick() {
-  TAddFiles& files = Ensure(AddFiles, window());
-  const QString stored = O_PASUT_HD["FAILI"].toText();
-  files.FileList = stored;
-  files.AllowEdit = O_PASUT_HD.isEditing();
-  files.showModal();
-  if (O_PASUT_HD.isEditing() && files.FileList != stored) {
-    O_PASUT_HD.set("FAILI", files.FileList.isEmpty() ? Value{} : Value{files.FileList});
-  }
-}
+void ProjectsPage::btFailiClick() { ShowAttachedFiles(window(), O_PASUT_HD); }
 
 void ProjectsPage::btProduktiClick() {
   const Key picked = PickGoods(window());

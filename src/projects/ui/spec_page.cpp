@@ -14,14 +14,6 @@ namespace {
 /// The fields that a row needs are green on this page, whatever the user's own colour.
 const QColor kNeededField{192, 220, 192};
 
-/// A field that only shows what the pickers chose, in the look of a read-only edit.
-void LookLikeAField(QLabel* label) {
-  label->setFrameShape(QFrame::StyledPanel);
-  label->setFrameShadow(QFrame::Sunken);
-  label->setMinimumWidth(80);
-  label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
 }  // namespace
 
 SpecPage::SpecPage(TPasutijumiDati& data)

@@ -51,7 +51,7 @@ void ReportForm::ExportPdf(const QString& path) { SavePdf(run(), path); }
 
 ReportLayout ReportForm::run() {
   if (!report_) build();
-  report_->pageHeader->cell("lbHeader").text = heading();
+  if (report_->pageHeader) report_->pageHeader->cell("lbHeader").text = heading();
   if (report_->title) {
     // The title band holds a caption and a selection for each line.
     const TitleLines lines = titleLines();

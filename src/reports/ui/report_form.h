@@ -86,10 +86,11 @@ class ReportForm : public QObject {
   virtual void prepare() {}
   /// Fields worked out from each row as it is read.
   virtual Calculations calculations() const { return {}; }
-  /// Changes the bands once, before the first run: groups, footers, hooks. A hook of the detail
-  /// band that returns false leaves the row unprinted, uncopied and uncounted.
+  /// Changes the bands once, before the first run: groups, footers, hooks; it may also take the
+  /// frame's own bands away. A hook of the detail band that returns false leaves the row
+  /// unprinted, uncopied and uncounted.
   virtual void shape(Report& /*report*/) {}
-  /// Runs at the start of each run, after the rows are read.
+  /// Runs at the start of each run, after the rows are read. What it throws ends the run.
   virtual void start(const std::vector<Record>& /*rows*/) {}
   /// The heading of every page, worked out at the start of each run: the title and, for a report
   /// with a period, the period.
