@@ -9,6 +9,7 @@
 #include "planning/ui/darbu_plans.h"
 #include "planning/ui/plan_prepare.h"
 #include "platform/seat/settings.h"
+#include "products/ui/produkti.h"
 #include "projects/ui/pasutijumi.h"
 #include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/dienas_atskaite_e_mail.h"
@@ -132,6 +133,19 @@ TEST_F(MainWindow, TheMenuCallsUpTheOneTimeRecordsWindow) {
   click("Laikaieraksti1");
   EXPECT_EQ(TimeData, first);
   EXPECT_FALSE(TimeData->isMinimized());
+}
+
+TEST_F(MainWindow, TheMenuCallsUpTheOneProductsWindow) {
+  open();
+  click("btProdukti");
+  ASSERT_TRUE(Produkti && Produkti->isVisible());
+  const TProdukti* first = Produkti;
+  Produkti->showMinimized();
+  use(*MainForm);
+  click("Produkti1");
+  EXPECT_EQ(Produkti, first);
+  EXPECT_FALSE(Produkti->isMinimized());
+  EXPECT_FALSE(StartForm && StartForm->isVisible());
 }
 
 TEST_F(MainWindow, TheClientListIsCalledUpFromTheMenu) {

@@ -1,7 +1,10 @@
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <numeric>
 
 #include "common/dates.h"
 #include "common/key_set.h"
+#include "common/qr_bitmap.h"
 #include "common/scramble.h"
 #include "common/texts.h"
 #include "platform/base/encoding.h"
@@ -21,6 +24,8 @@ TEST(Texts, AreJoinedSearchedAndTranslated) {
   EXPECT_EQ(PosNth("||", "|||", 2), 2);
   EXPECT_EQ(PosNth("||", "a||b||c", 3) + PosNth("", "a", 1) + PosNth("a", "a", 0), 0);
   EXPECT_EQ(ReplaceChars("abc", "ab", "ba"), "bac");
+  EXPECT_EQ(ToLatinLetters("Ģirts Ūdris, Щука/Юрий € 5"), "Girts Udris, Suka-Jrii € 5");
+  EXPECT_EQ(ToLatinLetters("ĀČĒĢĪĶĻŅŠŪŽ ёЁъЪыЫьЬэЭ"), "ACEGIKLNSUZ jJ--iI--eE");
 }
 
 TEST(Texts, CompleteAnEan13BarcodeWhenAskedTo) {
@@ -59,4 +64,22 @@ TEST(Scrambling, RoundTripsAndCanAlwaysBeStored) {
   }
   EXPECT_FALSE(CanScramble("пароль"));
   EXPECT_EQ(ScrambleText("ADMIN"), "-M@ļ+") << "stored users could no longer log in";
+}
+
+TEST(QrBitmaps, PaintEachModuleAsASquareWithNoMargin) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("QR.bmp");
+  const QImage code = MakeQrBitmap("ID:A403\n", 12, file);
+  ASSERT_FALSE(code.isNull());
+  EXPECT_EQ(code.width(), 21 * 12);  // the smallest version, 21 modules a side
+  EXPECT_EQ(code.height(), code.width());
+  // The finder pattern fills the top left corner: a dark ring, a light one, a dark core.
+  EXPECT_EQ(code.pixelColor(0, 0), Qt::black);
+  EXPECT_EQ(code.pixelColor(11, 11), Qt::black);
+  EXPECT_EQ(code.pixelColor(12, 12), Qt::white);
+  EXPECT_EQ(code.pixelColor(36, 36), Qt::black);
+  EXPECT_EQ(QImage{file}.size(), code.size());
+
+  EXPECT_TRUE(MakeQrBitmap(QByteArray(3000, 'x'), 12, folder.filePath("long.bmp")).isNull());
+  EXPECT_FALSE(QFileInfo::exists(folder.filePath("long.bmp")));
 }

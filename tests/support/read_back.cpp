@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "support/seat_test.h"
 
@@ -17,12 +18,16 @@ for row in sheet.iter_rows():
     print(json.dumps(cells, ensure_ascii=False, separators=(",", ":")))
 )";
 
-QString Run(const QString& program, const QStringList& arguments) {
+QByteArray RunForBytes(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
   EXPECT_TRUE(process.waitForFinished(60'000)) << program;
   EXPECT_EQ(process.exitCode(), 0) << program << ": " << process.readAllStandardError().data();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return process.readAllStandardOutput();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  return QString::fromUtf8(RunForBytes(program, arguments));
 }
 
 /// The first python3 on the search path that has Debian's openpyxl; another one may come first.
@@ -59,3 +64,10 @@ QStringList PdfRows(const QString& path) {
 }
 
 int PdfPageCount(const QString& path) { return static_cast<int>(PdfText(path).count('\f')); }
+
+QByteArray QrCodeIn(const QString& pdfPath) {
+  const QTemporaryDir folder;
+  const QString page = folder.filePath("page");
+  Run("pdftoppm", {"-r", "150", "-png", "-singlefile", "-f", "1", "-l", "1", pdfPath, page});
+  return RunForBytes("zbarimg", {"--raw", "-q", "-Sbinary", page + ".png"});
+}

@@ -16,3 +16,7 @@ int PdfPageCount(const QString& path);
 /// The lines of a PDF as pdftotext lays them out, each run of blanks shown as one blank; a row of a
 /// table reads "Andris Kalniņš 100,00 80,00". Empty lines are dropped.
 QStringList PdfRows(const QString& path);
+
+/// The bytes of the QR code on the first page of a PDF, as zbarimg reads them from the page drawn
+/// at 150 dots an inch; empty when it finds none.
+QByteArray QrCodeIn(const QString& pdfPath);

@@ -71,7 +71,9 @@ void RecordEditor::startEdit() {
   refuseOnLockedDay(setup_.lockBarsEdit, kEditingLocked);
   data_.edit();
   if (setup_.editing) setup_.editing();
-  if (setup_.firstField) Focus(setup_.firstField);
+  if (QWidget* first = setup_.firstFieldToEdit ? setup_.firstFieldToEdit : setup_.firstField) {
+    Focus(first);
+  }
 }
 
 void RecordEditor::save() {

@@ -56,6 +56,8 @@ class RecordEditor : protected Wiring {
     std::function<void()> editing;
     /// Where the focus goes after New and Edit.
     QWidget* firstField = nullptr;
+    /// Where the focus goes after Edit, when that is another place.
+    QWidget* firstFieldToEdit = nullptr;
 
     /// Throws a Refusal for a row that may not be saved yet.
     std::function<void()> check;

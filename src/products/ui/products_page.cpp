@@ -118,6 +118,7 @@ RecordEditor::Setup ProductsPage::setup() {
       .started = [this] { O_ZQ_PRODUKTS.set("STATUSS", 0); },
       .editing = [this] { SavedVarDarbu = O_ZQ_PRODUKTS["VAR_DARBU"].toInt(); },
       .firstField = ISZQPASUTHD,
+      .firstFieldToEdit = btProdukts,
       .check = [this] { CheckProduct(O_ZQ_PRODUKTS); },
       .insertAttempts = 3,
       .alsoWrite =

@@ -87,20 +87,8 @@ ReportForm::Calculations TPrSpecifikacija::calculations() const {
 }
 
 void TPrSpecifikacija::shape(Report& report) {
-  // The company on the left, the product in the middle, the moment and the page on the right.
-  Band& header = *report.pageHeader;
+  headPagesWith(report, "PRODUKTS", 22);
   const double width = report.page.width();
-  header.cell("shISIORGNOS").width = 55_mm;
-  for (const auto* name : {"QRSysData1", "QRSysData2"}) {
-    header.cell(name).left = width - 55_mm;
-    header.cell(name).width = 55_mm;
-  }
-  Cell& product = header.cell("lbHeader");
-  product.left = 55_mm;
-  product.width = width - 110_mm;
-  product.top = 0;
-  product.style = {.points = 22, .bold = true};
-  product.onPrint = [this](const BandPrint&, QString& text) { text = product_; };
 
   Cell place = Data("VIETA", 0.7_mm, width - 1.4_mm);
   place.stretches = true;
@@ -110,10 +98,6 @@ void TPrSpecifikacija::shape(Report& report) {
                                       .cells = {place},
                                       .color = kPlaceBand,
                                       .afterPrint = [this](BandPrint&) { PrintedRows = 0; }}});
-}
-
-void TPrSpecifikacija::start(const std::vector<Record>& rows) {
-  product_ = rows.empty() ? QString{} : rows.front()["PRODUKTS"].toText();
 }
 
 void PreviewSpecification(QWidget* owner, Key project, Key product) {

@@ -16,10 +16,6 @@ class TPrSpecifikacija : public ReportForm {
   Params params() const override;
   Calculations calculations() const override;
   void shape(Report& report) override;
-  void start(const std::vector<Record>& rows) override;
-
-  /// The product's name, for the heading of every page.
-  QString product_;
 };
 
 inline QPointer<TPrSpecifikacija> PrSpecifikacija;

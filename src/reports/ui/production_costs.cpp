@@ -41,13 +41,15 @@ std::vector<Column> CostColumns() {
   };
 }
 
-/// The three sums under their columns, after the caption.
-std::vector<Cell> Totals(Band& detail, const QString& caption) {
+/// The three sums under their columns, after the caption; the cells are named as given.
+std::vector<Cell> Totals(Band& detail, const QString& caption, const QStringList& names) {
   std::vector<Cell> cells{Label(caption, 0, 80_mm)};
   cells.back().style.bold = true;
-  for (const auto* field : {"SUMMA", "MATERIALU_SUMMA", "DARBASP_SUMMA"}) {
-    const Cell& under = detail.cell(field);
-    cells.push_back(Sum(field, under.left, under.width, "0.00"));
+  const QStringList fields{"SUMMA", "MATERIALU_SUMMA", "DARBASP_SUMMA"};
+  for (qsizetype at = 0; at < fields.size(); ++at) {
+    const Cell& under = detail.cell(fields[at]);
+    cells.push_back(Sum(fields[at], under.left, under.width, "0.00"));
+    cells.back().name = names[at];
     cells.back().style.bold = true;
   }
   return cells;
@@ -83,7 +85,8 @@ TPrRazosanasIzmaksas::TPrRazosanasIzmaksas(QObject* owner)
                             "JOIN O_ZQ_MATERIALI ON O_ZQ_MATERIALI.ISZQDARBI = O_ZQ_DARBI.ISN "
                             "JOIN N_KLPREC N_MATERIALS ON N_MATERIALS.ISN = O_ZQ_MATERIALI.ISPRECE "
                             "WHERE O_ZQ_PRODUKTS.ISN = :ISPRODUKTS",
-                  .tail = " ORDER BY 1, 2, 5, 4",
+                  // Within a work its materials come by name.
+                  .tail = " ORDER BY 1, 2, 5, 4, 3",
                   .columns = CostColumns(),
                   .sheetFile = "RazosanasIzmaksas.XLSX"}) {}
 
@@ -107,20 +110,8 @@ ReportForm::Calculations TPrRazosanasIzmaksas::calculations() const {
 }
 
 void TPrRazosanasIzmaksas::shape(Report& report) {
-  // The company on the left, the product in the middle, the moment and the page on the right.
-  Band& header = *report.pageHeader;
+  headPagesWith(report, "PRODUKTS", 14);
   const double width = report.page.width();
-  header.cell("shISIORGNOS").width = 55_mm;
-  for (const auto* name : {"QRSysData1", "QRSysData2"}) {
-    header.cell(name).left = width - 55_mm;
-    header.cell(name).width = 55_mm;
-  }
-  Cell& product = header.cell("lbHeader");
-  product.left = 55_mm;
-  product.width = width - 110_mm;
-  product.top = 0;
-  product.style = {.points = 14, .bold = true};
-  product.onPrint = [this](const BandPrint&, QString& text) { text = product_; };
 
   Band& detail = report.detail;
   detail.cell("DARBS").onPrint = [this](const BandPrint& print, QString& text) {
@@ -145,16 +136,16 @@ void TPrRazosanasIzmaksas::shape(Report& report) {
                                       .afterPrint = [this](BandPrint&) { PrintedRows = 0; }},
                            .footer = Band{.name = "bndGrupasBeigas",
                                           .height = 5_mm,
-                                          .cells = Totals(detail, "Kopā grupai :"),
+                                          .cells = Totals(detail, "Kopā grupai :",
+                                                          {"qrIzmSummaGrupai", "shMaterialuSummaGr",
+                                                           "shDarbaspSummaGr"}),
                                           .lineAbove = 0.2_mm}});
-  report.summary->cells = Totals(detail, "Kopā atskaitē :");
+  report.summary->cells =
+      Totals(detail, "Kopā atskaitē :", {"qrIzmSumma", "shMaterialuSumma", "shDarbaspSumma"});
   report.summary->height = 6_mm;
 }
 
-void TPrRazosanasIzmaksas::start(const std::vector<Record>& rows) {
-  product_ = rows.empty() ? QString{} : rows.front()["PRODUKTS"].toText();
-  PrevWorkIsn = 0;
-}
+void TPrRazosanasIzmaksas::start(const std::vector<Record>&) { PrevWorkIsn = 0; }
 
 void PreviewProductionCosts(QWidget* owner, Key product) {
   TPrRazosanasIzmaksas& report = Ensure(PrRazosanasIzmaksas, owner);

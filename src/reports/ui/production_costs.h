@@ -18,8 +18,6 @@ class TPrRazosanasIzmaksas : public ReportForm {
   void shape(Report& report) override;
   void start(const std::vector<Record>& rows) override;
 
-  /// The product's name, for the heading of every page.
-  QString product_;
   /// The work whose name was printed last: its materials' rows leave it out.
   Key PrevWorkIsn = 0;
 };

@@ -62,6 +62,7 @@ ReportLayout ReportForm::run() {
   }
   prepare();
   const std::vector<Record> rows = fetch();
+  if (!nameField_.isEmpty()) name_ = rows.empty() ? QString{} : rows.front()[nameField_].toText();
   start(rows);
   PrintedRows = 0;
 
@@ -110,6 +111,24 @@ void ReportForm::build() {
     print.band().paint(++PrintedRows % 2 == 1 ? QColor{Qt::white} : kShadedRow);
     return true;
   };
+}
+
+void ReportForm::headPagesWith(Report& report, const QString& field, double points) {
+  constexpr double kSide = 55_mm;
+  nameField_ = field;
+  Band& header = *report.pageHeader;
+  const double width = report.page.width();
+  header.cell("shISIORGNOS").width = kSide;
+  for (const auto* name : {"QRSysData1", "QRSysData2"}) {
+    header.cell(name).left = width - kSide;
+    header.cell(name).width = kSide;
+  }
+  Cell& heading = header.cell("lbHeader");
+  heading.left = kSide;
+  heading.width = width - 2 * kSide;
+  heading.top = 0;
+  heading.style = {.points = points, .bold = true};
+  heading.onPrint = [this](const BandPrint&, QString& text) { text = name_; };
 }
 
 QString ReportForm::heading() const {

@@ -96,6 +96,11 @@ class ReportForm : public QObject {
   /// with a period, the period.
   virtual QString heading() const;
 
+  /// For shape(): heads every page with a name in place of the title, the company on the left,
+  /// the name in the middle in bold and the moment and the page on the right. The name is the
+  /// field's value in the first row, and empty without rows.
+  void headPagesWith(Report& report, const QString& field, double points);
+
   /// The spreadsheet copy of the run; null outside a run, and for a report without one.
   TExcelExport* sheet() const { return sheet_.get(); }
   const ReportSpec& spec() const { return spec_; }
@@ -115,6 +120,8 @@ class ReportForm : public QObject {
   std::optional<Report> report_;
   std::unique_ptr<TExcelExport> sheet_;
   QString statement_;
+  QString nameField_;
+  QString name_;
 };
 
 /// The shade of the even detail rows.
