@@ -15,7 +15,7 @@ constexpr int kKey = Qt::UserRole;
 TDaritPecList::TDaritPecList(QWidget* owner)
     : Form(owner, "Darbu saraksts pēc kuriem darīt", Kind::Dialog) {
   resize(579, 427);
-  QFont font = chkDarbiList->font();
+  QFont font{"Tahoma"};
   font.setPixelSize(13);
   chkDarbiList->setFont(font);
   setLayout(Column{Grow(chkDarbiList), Row{Stretch{}, BtClose}});
