@@ -29,8 +29,10 @@ PrivateServer::PrivateServer() : port_(FreePort()) {
 }
 
 void PrivateServer::start() {
-  process_.start(InSourceFolder("tests/support/private_server"),
-                 {InBuildFolder({}), folder_.path(), QString::number(port_), account().password});
+  // Every preset builds below build/, where the unpacked server is kept once for all of them.
+  process_.start(
+      InSourceFolder("tests/support/private_server"),
+      {InSourceFolder("build"), folder_.path(), QString::number(port_), account().password});
   const QDeadlineTimer patience{120'000};
   while (!Listens(port_)) {
     process_.waitForFinished(50);
