@@ -1,5 +1,6 @@
 #include "calendar/shop_hours.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -70,6 +71,15 @@ ShopHours::ShopHours(const QString& workBreaks, const QString& holidays) : holid
     covered = end;
   }
   coversEveryDay_ = covered >= 24h;
+}
+
+void ShopHours::checkHolidays(const QString& holidays) {
+  static const QRegularExpression kSeparators{R"([,;\s]+)"};
+  for (const QString& item : holidays.split(kSeparators, Qt::SkipEmptyParts)) {
+    if (item.size() != kDateLength || !LooksLikeDate(item) || !ParseDate(item)) {
+      throw Error{"Nepareiza svētku diena \"" + item + "\" !!!"};
+    }
+  }
 }
 
 bool ShopHours::isWholeDayOff(Moment day) const {

@@ -49,6 +49,10 @@ class ShopHours {
   /// Whether the breaks leave no working time on any day.
   bool coversEveryDay() const { return coversEveryDay_; }
 
+  /// Throws an Error that names the first holiday that is no date "dd.MM.yyyy". Commas, semicolons
+  /// and blanks separate them. The calendar itself passes over what is no date.
+  static void checkHolidays(const QString& holidays);
+
  private:
   /// Times of day, sorted, none overlapping the next.
   std::vector<std::pair<Duration, Duration>> breaks_;

@@ -17,6 +17,8 @@ using AttachedFiles = std::vector<AttachedFolder>;
 /// The folders in their order. The reading stops at the first entry that lacks its bar or its line
 /// feed; what follows is not shown.
 AttachedFiles ParseAttachedFiles(const QString& text);
+/// What the reading left: from that entry to the end. It is kept behind the rewritten entries.
+QString UnreadAttachedFiles(const QString& text);
 QString AttachedFilesText(const AttachedFiles& folders);
 
 /// Whether a text can name a folder: it must hold neither a bar nor a line feed.

@@ -100,4 +100,28 @@ TEST_F(AttachedFiles, ALookRewritesNothingAndOpensNoProgram) {
   EXPECT_THAT(openedFiles(), IsEmpty());
 }
 
+TEST_F(AttachedFiles, AChangeKeepsWhatCouldNotBeReadAndAFileNameMayHoldNoLineFeed) {
+  const QString odd = writeFile("Дом \"1|2\" 'Ž'.pdf", "%PDF");
+  const QString broken = writeFile("rinda\n2.pdf", "%PDF");
+  const QString drawing = writeFile("rasejums.pdf", "%PDF");
+  for (const QString unread : {"B|nepabeigts", "bez svītras", "C|", "|"}) {
+    SCOPED_TRACE(unread.toStdString());
+    const QString text = "A|/x/1.pdf\n" + unread;
+    Db().execute("UPDATE O_ZQ_PASUT_HD SET FAILI = :F WHERE ISN = 101", {{"F", text}});
+    restart();
+    click("BtEdit");
+    withFiles([&] {
+      add("A", odd);
+      add("A", broken);
+      EXPECT_THAT(messages(), ElementsAre("Faila nosaukumā nedrīkst būt rindas pārnesums !!!"));
+      add("Б", drawing);
+      EXPECT_THAT(items("FailiTree"),
+                  ElementsAre("A", "  /x/1.pdf", "  " + odd, "Б", "  " + drawing));
+    });
+    click("BtSave");
+    EXPECT_EQ(files(), "A|/x/1.pdf\nA|" + odd + "\nБ|" + drawing + "\n" + unread);
+    questions();
+  }
+}
+
 }  // namespace

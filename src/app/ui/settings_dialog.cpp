@@ -1,9 +1,22 @@
 #include "app/ui/settings_dialog.h"
 
+#include "calendar/shop_hours.h"
 #include "common/change_log.h"
 #include "common/system_settings.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
+
+namespace {
+
+void RefuseUnreadable(const QPlainTextEdit* memo, void (*read)(const QString&)) {
+  try {
+    read(memo->toPlainText());
+  } catch (const Error& error) {
+    throw Refusal{MessageOf(error), memo->objectName()};
+  }
+}
+
+}  // namespace
 
 TSysCon::TSysCon(QWidget* owner) : Form(owner, "Sistēmas iestatīšana", Kind::Dialog) {
   setWindowFlag(Qt::WindowMinimizeButtonHint);
@@ -39,6 +52,10 @@ TSysCon::TSysCon(QWidget* owner) : Form(owner, "Sistēmas iestatīšana", Kind::
 
 void TSysCon::SaglabatClick() {
   N_ISI2.flush();
+  // Stored, an unreadable break would stop every plan and terminal until it is mended here, and
+  // a holiday that is no date would silently be a working day.
+  RefuseUnreadable(ZQ_PARTRAUKUMI, [](const QString& text) { ShopHours{text, {}}; });
+  RefuseUnreadable(ZQ_SVETKI, &ShopHours::checkHolidays);
   try {
     PostAndLog(N_ISI2, {.number = "SYSCON"});
     N_ISI2.edit();

@@ -28,13 +28,15 @@ TAddFiles::TAddFiles(QWidget* owner) : Form(owner, "Failu pievienošana", Kind::
 
 void TAddFiles::FormShow() {
   folders_ = ParseAttachedFiles(FileList);
+  unread_ = UnreadAttachedFiles(FileList);
   changed_ = false;
   LoadFileTree();
 }
 
 void TAddFiles::FormClose() {
-  // A look must not rewrite a text, since what could not be read of it would be lost.
-  if (changed_) FileList = AttachedFilesText(folders_);
+  // A look must not rewrite a text. What could not be read of it stays at its end, where the
+  // reading stops again.
+  if (changed_) FileList = AttachedFilesText(folders_) + unread_;
 }
 
 void TAddFiles::LoadFileTree() {
@@ -61,6 +63,8 @@ void TAddFiles::btAddClick() {
   }
   const auto file = AskFileToOpen("*.*", {}, "Lūdzu izvēlaties pievienojamo failu");
   if (!file) return;
+  // It would end its entry early, and the entries after it could no longer be read.
+  if (file->contains('\n')) throw Refusal{"Faila nosaukumā nedrīkst būt rindas pārnesums !!!"};
   FolderNamed(folders_, folder).files
       << QDir::toNativeSeparators(QFileInfo{*file}.absoluteFilePath());
   changed_ = true;

@@ -29,6 +29,7 @@ class TAddFiles : public Form {
   void btDeleteClick();
 
   AttachedFiles folders_;
+  QString unread_;
   bool changed_ = false;
 
   QTreeWidget* FailiTree = New<QTreeWidget>("FailiTree");
