@@ -37,6 +37,8 @@ TEST_F(BadInput, WorkingTimeThatTheCalendarCannotReadIsRefusedAndStaysTyped) {
       {"13:00-12:00", "", "Nepareizs darba laika pātraukums \"13:00-12:00\" !!!", "ZQ_PARTRAUKUMI"},
       {"0:00-8:00 | 12:00-13:00", "",
        "Nepareizs darba laika pātraukums \"0:00-8:00 | 12:00-13:00\" !!!", "ZQ_PARTRAUKUMI"},
+      {"0:00-12:00,11:00-24:00", "", "Darba laika pātraukumi aizņem visu diennakti !!!",
+       "ZQ_PARTRAUKUMI"},
       {"12:00-13:00", "1.5.2026", "Nepareiza svētku diena \"1.5.2026\" !!!", "ZQ_SVETKI"},
       {"12:00-13:00", "01.05.2026;31.02.2026", "Nepareiza svētku diena \"31.02.2026\" !!!",
        "ZQ_SVETKI"},

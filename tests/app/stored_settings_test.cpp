@@ -2,13 +2,13 @@
 
 #include "app/ui/main_form.h"
 #include "app/ui/start_form.h"
-#include "platform/seat/settings.h"
+#include "platform/ui/grid.h"
 #include "support/window_test.h"
 
 namespace {
 
-/// Every window that the main menu opens, each opened once.
-const QStringList kEntries{"Darbimateriliproduktispecifikcijas1",
+/// The entries of the main menu that open a window.
+const QStringList kWindows{"Darbimateriliproduktispecifikcijas1",
                            "ProjektuStadijas1",
                            "Projekti1",
                            "Darbiniekudarbaekrns1",
@@ -28,14 +28,22 @@ class StoredSettings : public WindowTest {
   StoredSettings() : WindowTest(Shop::Sample) {}
   ~StoredSettings() override { quit(); }
 
-  void openEverything() {
+  void openEveryWindow() {
     use(Ensure(MainForm, "PARAUGS"));
-    for (const QString& entry : kEntries) {
-      SCOPED_TRACE(entry.toStdString());
+    for (const QString& entry : kWindows) {
       use(*MainForm);
       click(entry);
     }
   }
+  /// The grids that show no column.
+  QStringList gridsWithoutColumns() const {
+    QStringList grids;
+    for (const Grid* grid : MainForm->findChildren<Grid*>()) {
+      if (grid->model() && grid->model()->columnCount() == 0) grids << grid->objectName();
+    }
+    return grids;
+  }
+  /// Closing the windows stores their layouts and choices.
   void quit() {
     delete MainForm;
     delete StartForm;
@@ -43,23 +51,23 @@ class StoredSettings : public WindowTest {
   }
 };
 
-TEST_F(StoredSettings, Probe) {
-  openEverything();
+TEST_F(StoredSettings, GarbageInEveryStoredValueLeavesEveryWindowUsable) {
+  openEveryWindow();
   quit();
-  QSettings all{"KORVALD", "Tolmexa-A"};
-  const QStringList keys = all.allKeys();
-  for (const QString& key : keys)
-    std::cerr << key.toStdString() << " = " << all.value(key).toString().toStdString() << "\n";
-  for (const QString& garbage : {QString{}, QString{"-1"}, QString{"2147483648"}, QString{"x'\"|Ж"},
-                                 QString{"[{"}, QString{"99999999999999999999"}}) {
-    std::cerr << "GARBAGE " << garbage.toStdString() << "\n";
-    for (const QString& key : keys) {
-      if (key.startsWith("Bazes") || key.startsWith("SarGen")) continue;
-      all.setValue(key, garbage);
-    }
-    all.sync();
-    openEverything();
-    for (const QString& m : messages()) std::cerr << "MSG " << m.toStdString() << "\n";
+  QSettings store{"KORVALD", "Tolmexa-A"};
+  QStringList keys = store.allKeys();
+  ASSERT_GT(keys.size(), 20);
+  keys << "Setup/NotMaximize"
+       << "GridSetup/grdKlasifikators";
+
+  for (const QString garbage : {"", "-1", "2147483648", "1e308", "x'\"|Ж\n", "[{\"field\":1}]",
+                                "[{\"field\":\"GNOS\",\"width\":99999999}]"}) {
+    SCOPED_TRACE(garbage.toStdString());
+    for (const QString& key : keys) store.setValue(key, garbage);
+    store.sync();
+    openEveryWindow();
+    EXPECT_THAT(gridsWithoutColumns(), IsEmpty());
+    EXPECT_TRUE(MainForm->isVisible());
     quit();
   }
 }

@@ -50,6 +50,31 @@ TEST_F(ProjectRecord, ANewProjectIsCheckedAndStoredAsShown) {
   EXPECT_FALSE(isEnabled("BtSave"));
 }
 
+TEST_F(ProjectRecord, OddTextsAreStoredAsTypedCutToTheirColumnsAndFoundByTheirNumber) {
+  open();
+  for (const QString& typed :
+       QStringList{"P \"12\" 'a'", "P|12||3|", "Проект Ёж", "Ž" + QString(299, 'x')}) {
+    SCOPED_TRACE(typed.toStdString());
+    const QString number = typed.left(25);
+    inNextDialog([this] { type("Numurs", ""); });
+    click("BtFiltrs");
+    clickRow("grdZQ_O_PASUT_HD", static_cast<int>(numbers().indexOf(text("NUMURS"))));
+    click("BtEdit");
+    type("NUMURS", typed);
+    type("GNOS", typed);
+    type("KOMENTARS", typed + "\n" + typed);
+    save();
+    EXPECT_THAT(stored("SELECT NUMURS, GNOS, PIEZIMES FROM O_ZQ_PASUT_HD WHERE NUMURS = :N",
+                       {{"N", number}}),
+                ElementsAre(number + "|" + typed.left(250) + "|" + typed + "\r\n" + typed));
+
+    inNextDialog([&] { type("Numurs", typed); });
+    click("BtFiltrs");
+    EXPECT_THAT(numbers(), ElementsAre(number));
+  }
+  EXPECT_THAT(numbers(), ElementsAre(QString(25, 'x').replace(0, 1, "Ž")));
+}
+
 TEST_F(ProjectRecord, AChangeIsLoggedWithItsAuditColumnsAndKeepsItsOwnNumber) {
   open();
   clickRow("grdZQ_O_PASUT_HD", 1);

@@ -52,9 +52,13 @@ TSysCon::TSysCon(QWidget* owner) : Form(owner, "Sistēmas iestatīšana", Kind::
 
 void TSysCon::SaglabatClick() {
   N_ISI2.flush();
-  // Stored, an unreadable break would stop every plan and terminal until it is mended here, and
-  // a holiday that is no date would silently be a working day.
-  RefuseUnreadable(ZQ_PARTRAUKUMI, [](const QString& text) { ShopHours{text, {}}; });
+  // Stored, an unreadable break, or breaks that leave no working time, would stop every plan and
+  // terminal until they are mended here; a holiday that is no date would silently be a working day.
+  RefuseUnreadable(ZQ_PARTRAUKUMI, [](const QString& text) {
+    if (ShopHours{text, {}}.coversEveryDay()) {
+      throw Error{"Darba laika pātraukumi aizņem visu diennakti !!!"};
+    }
+  });
   RefuseUnreadable(ZQ_SVETKI, &ShopHours::checkHolidays);
   try {
     PostAndLog(N_ISI2, {.number = "SYSCON"});
