@@ -60,9 +60,7 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
   conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
   conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
-  QString sql = kTimeRecords + conditions.text();
-  if (!order.isEmpty()) sql += " ORDER BY " + order;
-  O_TIME.open(sql, conditions.params());
+  O_TIME.open(Ordered(kTimeRecords + conditions.text(), order), conditions.params());
 }
 
 std::vector<Record> TTimeDataDati::Workers() { return Db().rows(QString{kAgents}.arg("NOT")); }

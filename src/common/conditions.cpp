@@ -26,3 +26,7 @@ void Conditions::add(const QString& condition, const Params& params) {
 }
 
 QString Conditions::text() const { return JoinConditions(conditions_); }
+
+QString Ordered(const QString& sql, const QString& order) {
+  return order.isEmpty() ? sql : sql + " ORDER BY " + order;
+}

@@ -24,3 +24,6 @@ class Conditions {
   QStringList conditions_;
   Params params_;
 };
+
+/// The statement, sorted by the order when one is given ("GNOS DESC, ISN").
+QString Ordered(const QString& sql, const QString& order);

@@ -1,6 +1,7 @@
 #include "common/system_settings.h"
 
 #include "common/main_form_dati.h"
+#include "common/prices.h"
 #include "common/reserved_rows.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/settings.h"
@@ -8,13 +9,10 @@
 namespace {
 
 constexpr Key kSettingsRow = 10;
-constexpr int kPriceLevels = 16;
-
-QString PriceNameColumn(int level) { return QString{"ISICENA%1NOS"}.arg(level); }
 
 void SetDefaultPriceName(Connection& db, int level) {
   db.execute("UPDATE N_ISI SET " + PriceNameColumn(level) + " = :TEKSTS",
-             {{"TEKSTS", QString::number(level) + ". cena"}});
+             {{"TEKSTS", DefaultPriceName(level)}});
 }
 
 Record SettingsRow(Connection& db) {

@@ -1,6 +1,7 @@
 #include "products/materials.h"
 
 #include "common/main_form_dati.h"
+#include "common/prices.h"
 
 void CheckMaterial(const Dataset& material) {
   if (material["ISZQDARBI"].toInt() == 0) {
@@ -12,8 +13,6 @@ void CheckMaterial(const Dataset& material) {
   }
 }
 
-double PriceWithoutTax(double price, double taxRate) { return price / (taxRate / 100 + 1); }
-
 Record CatalogueMaterial(Key goods) {
   Record row = Db().row(
       "SELECT N_KLPREC.GNOS, N_KLPREC.MERVIENIBA, N_KLPREC.PARDCENA1 CENA, N_KLPREC.NODOKLIS "
@@ -21,7 +20,7 @@ Record CatalogueMaterial(Key goods) {
       {{"ISN", goods}});
   if (row) {
     const size_t price = row.fields().indexOf("CENA");
-    row.setAt(price, PriceWithoutTax(row.at(price).toDouble(), row["NODOKLIS"].toDouble()));
+    row.setAt(price, PriceWithoutVat(row.at(price).toDouble(), row["NODOKLIS"].toDouble()));
   }
   return row;
 }

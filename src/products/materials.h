@@ -6,9 +6,6 @@
 /// no work, without a catalogue material, or of quantity 0. A negative quantity is taken.
 void CheckMaterial(const Dataset& material);
 
-/// The price without tax of a price with tax at a rate in percent.
-double PriceWithoutTax(double price, double taxRate);
-
 /// What a material takes from its catalogue row: GNOS, MERVIENIBA and CENA, the first sale price
 /// without tax. An empty record when the row is gone.
 Record CatalogueMaterial(Key goods);

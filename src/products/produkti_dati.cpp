@@ -1,12 +1,9 @@
 #include "products/produkti_dati.h"
 
 #include "calendar/work_control.h"
+#include "common/conditions.h"
 
 namespace {
-
-QString Ordered(const QString& sql, const QString& order) {
-  return order.isEmpty() ? sql : sql + " ORDER BY " + order;
-}
 
 /// The day of a moment that is set, or NULL.
 Value DayOfValue(const Value& moment) {

@@ -7,10 +7,6 @@ namespace {
 /// NUMURS holds no more; a longer number is no project's.
 constexpr qsizetype kNumberWidth = 25;
 
-QString Ordered(const QString& sql, const QString& order) {
-  return order.isEmpty() ? sql : sql + " ORDER BY " + order;
-}
-
 }  // namespace
 
 void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QString& order) {

@@ -4,9 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "common/prices.h"
 #include "platform/db/record.h"
-
-inline constexpr int kPriceLevels = 16;
 
 /// One line of a goods item's price list.
 struct PriceLine {

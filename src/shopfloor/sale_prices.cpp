@@ -2,6 +2,8 @@
 // new price or its current price; or, where the shop prices by department, the department's.
 
 #include "common/main_form_dati.h"
+#include "common/prices.h"
+#include "common/rights.h"
 #include "platform/base/numbers.h"
 #include "shopfloor/goods_item.h"
 
@@ -15,11 +17,9 @@ constexpr int kForDepartment = 2;
 /// The index FillPriceList gives for a line that it added for CurrentPrice.
 constexpr int kCurrentPriceLine = 10;
 
-QString DefaultLevelName(int level) { return QString::number(level) + ". cena"; }
-
 QStringList LevelNames() {
   QStringList columns;
-  for (int level = 1; level <= kPriceLevels; ++level) columns << QString{"ISICENA%1NOS"}.arg(level);
+  for (int level = 1; level <= kPriceLevels; ++level) columns << PriceNameColumn(level);
   const Record company = Db().row("SELECT FIRST 1 " + columns.join(", ") + " FROM N_ISI");
   QStringList names;
   for (const QString& column : columns) names << company[column].toText();
@@ -29,16 +29,12 @@ QStringList LevelNames() {
 /// " <--- name>" for a level that has a name of its own.
 QString LevelLabel(const QStringList& names, int level) {
   const QString name = names.value(level - 1);
-  return name == DefaultLevelName(level) ? QString{} : " <--- " + name + '>';
+  return name == DefaultPriceName(level) ? QString{} : " <--- " + name + '>';
 }
 
 PriceLine Line(double price, const QString& label) {
   const double rounded = RoundTo(price, 7);
   return {.price = rounded, .text = NumberText(rounded) + label, .label = label};
-}
-
-bool IsForbidden(int level) {
-  return MainFormDati->ForbiddenPriceList.contains('|' + QString::number(level) + '|');
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ double TN_klprecInfo::levelPrice(int level, bool announced) const {
 
 /// Without VAT when NetPrices asks for it, by the rate as stored.
 double TN_klprecInfo::net(double price) const {
-  return NetPrices ? price / (1 + GoodsQuery["NODOKLIS"].toDouble() / 100) : price;
+  return NetPrices ? PriceWithoutVat(price, GoodsQuery["NODOKLIS"].toDouble()) : price;
 }
 
 int TN_klprecInfo::FillPriceList() {
@@ -99,7 +95,7 @@ void TN_klprecInfo::fillLevels(const std::vector<Record>& promotions,
   const bool byLevel = !promotions.empty() && promotions.front()["KADA_CENA"].toInt() > 0;
 
   for (int level = 1; level <= kPriceLevels; ++level) {
-    if (IsForbidden(level)) {
+    if (IsPriceLevelForbidden(level)) {
       PriceList.push_back({.price = -1, .text = NumberText(-1), .forbidden = true});
       continue;
     }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "calendar/predecessors.h"
+#include "calendar/work_control.h"
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
 #include "common/reserved_rows.h"
@@ -13,8 +14,6 @@ namespace {
 
 /// Skills that stand further into the list than this are not looked at.
 constexpr qsizetype kSkillsReach = 10000;
-/// O_ZQ_DARBI.KONTROLE of a work sent to control.
-constexpr int kSentToControl = 1;
 
 /// The catalogue works among the worker's skills.
 Keys SkillKeys(const QString& skills) {
@@ -55,7 +54,7 @@ TerminalDecision DecideWorkerState(const TerminalWorker& worker) {
       "ORDER BY O_ZQ_TIME.ISN DESC",
       {{"ISAGENTS", worker.key}});
   if (open) {
-    const bool inControl = open["KONTROLE"] == kSentToControl;
+    const bool inControl = open["KONTROLE"] == static_cast<int>(Kontrole::SentToControl);
     return {inControl ? ScreenState::InControl : ScreenState::Working, open["ISZQDARBI"].toInt()};
   }
 

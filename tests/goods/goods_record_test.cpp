@@ -1,8 +1,8 @@
 #include "goods/goods_record.h"
 
 #include "common/main_form_dati.h"
+#include "common/prices.h"
 #include "goods/articles.h"
-#include "goods/prices.h"
 #include "platform/base/numbers.h"
 #include "support/shop_test.h"
 

@@ -16,11 +16,6 @@ namespace {
 constexpr auto kSettings = "ZQ_TimeData";
 constexpr auto kRight = "!H";
 
-TTimeDataDati& DataModule(QObject* owner) {
-  if (!TimeDataDati) TimeDataDati = new TTimeDataDati{owner};
-  return *TimeDataDati;
-}
-
 /// Offers the one choice that the box shows.
 void ShowOnly(LookupBox* box, const Value& key, const Value& name) {
   const QSignalBlocker quiet{box};
@@ -33,7 +28,7 @@ void ShowOnly(LookupBox* box, const Value& key, const Value& name) {
 
 TTimeData::TTimeData(QWidget* owner)
     : Form(owner, "Laika ieraksti"),
-      data_(DataModule(this)),
+      data_(Ensure(TimeDataDati, this)),
       O_TIME(data_.O_TIME),
       filter_(&Ensure(TimeDataFiltrs, this)),
       editor_(this, data_.O_TIME, grdZQ_O_TIME, {BtNew, BtEdit, BtDelete, BtSave}, setup()) {

@@ -1,10 +1,10 @@
 #include "catalogue/ui/goods_catalogue.h"
 
 #include "catalogue/group_tree.h"
+#include "common/prices.h"
 #include "common/rights.h"
 #include "common/ui/grid_setup.h"
 #include "common/ui/tree_view.h"
-#include "goods/prices.h"
 #include "platform/base/color.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QKeyEvent>
 
+#include "common/prices.h"
 #include "common/texts.h"
 #include "goods/articles.h"
-#include "goods/prices.h"
 #include "goods/ui/goods_record_page.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/messages.h"

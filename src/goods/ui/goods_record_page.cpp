@@ -1,8 +1,8 @@
 #include "goods/ui/goods_record_page.h"
 
+#include "common/prices.h"
 #include "common/rights.h"
 #include "common/units.h"
-#include "goods/prices.h"
 #include "platform/base/numbers.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"

@@ -15,16 +15,11 @@ namespace {
 constexpr auto kSettings = "ZQ_Produkti";
 constexpr auto kSeparator = " \\ ";
 
-TProduktiDati& DataModule(QObject* owner) {
-  if (!ProduktiDati) ProduktiDati = new TProduktiDati{owner};
-  return *ProduktiDati;
-}
-
 }  // namespace
 
 TProdukti::TProdukti(QWidget* owner)
     : Form(owner, "Produkti"),
-      data_(DataModule(this)),
+      data_(Ensure(ProduktiDati, this)),
       CanSeeCosts(CheckUserRight("!K", Right::Open)),
       tbProdukti(new ProductsPage{data_}),
       tbDarbi(new WorksPage{data_}),

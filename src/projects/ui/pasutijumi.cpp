@@ -12,16 +12,11 @@ namespace {
 
 constexpr auto kSettings = "ZQ_Pasutijumi";
 
-TPasutijumiDati& DataModule(QObject* owner) {
-  if (!PasutijumiDati) PasutijumiDati = new TPasutijumiDati{owner};
-  return *PasutijumiDati;
-}
-
 }  // namespace
 
 TPasutijumi::TPasutijumi(QWidget* owner)
     : Form(owner, "Projekti"),
-      data_(DataModule(this)),
+      data_(Ensure(PasutijumiDati, this)),
       filter_(&Ensure(PasutijumiFiltrs, this)),
       tbProjektiHD(new ProjectsPage{data_, *filter_}),
       tbPiezimes(new NotesPage{data_}),

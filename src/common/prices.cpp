@@ -1,4 +1,8 @@
-#include "goods/prices.h"
+#include "common/prices.h"
+
+QString PriceNameColumn(int level) { return QString{"ISICENA%1NOS"}.arg(level); }
+
+QString DefaultPriceName(int level) { return QString::number(level) + ". cena"; }
 
 double PriceWithoutVat(double withVat, double rate) { return withVat / (rate / 100 + 1); }
 

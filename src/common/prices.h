@@ -2,6 +2,14 @@
 
 #include <QString>
 
+/// The sale price levels of a goods item, PARDCENA1 to PARDCENA16.
+inline constexpr int kPriceLevels = 16;
+
+/// The column of N_ISI that holds the name of a price level.
+QString PriceNameColumn(int level);
+/// The name of a price level that has none of its own: "1. cena".
+QString DefaultPriceName(int level);
+
 /// The price without VAT of a price with VAT, at a rate in percent.
 double PriceWithoutVat(double withVat, double rate);
 /// The price with VAT of a price without it, to the 15 digits that a double holds: 10 at 21 %
