@@ -43,6 +43,13 @@ void CheckWork(const Dataset& work) {
     throw Refusal{"Nav ievadīts produkts, kam piesaistīt darbu !!!", "btDarbs"};
   }
   if (work["ISPRECE"].toInt() == 0) throw Refusal{"Nav izvēlēts darbs !!!", "btDarbs"};
+  // A negative length would end the work before it starts, in the plan and at the terminal.
+  if (work["DARBINIEKU_SK"].toDouble() < 0) {
+    throw Refusal{"Darbinieku skaits nevar būt negatīvs !!!", "DARBINIEKU_SK"};
+  }
+  if (work["STUNDU_SK"].toDouble() < 0) {
+    throw Refusal{"Stundu skaits nevar būt negatīvs !!!", "STUNDU_SK"};
+  }
   CheckPredecessors(work["ISZQPRODUKTS"].toInt(), work.key(),
                     ParseKeySet(work["ISPARENT_LIST"].toText()));
 }

@@ -41,6 +41,21 @@ TEST_F(PlanPrepare, TheSampleShopIsPlannedAndTheTimeTakenShown) {
   EXPECT_EQ(text("edIlgums"), "Kopējais laiks 0 stundas 0 minūtes 0 sekundes ");
 }
 
+TEST_F(PlanPrepare, AnAbsurdStoredLengthIsReportedAndKeepsThePlan) {
+  open();
+  click("btAtskVeidot");
+  const QStringList planned = plan();
+  for (const auto* hours : {"99999999", "1e15", "1e300"}) {
+    SCOPED_TRACE(hours);
+    Db().execute(QString{"UPDATE O_ZQ_DARBI SET STUNDU_SK = %1 WHERE ISN = 1101"}.arg(hours));
+    open();
+    click("btAtskVeidot");
+    EXPECT_THAT(messages(), ElementsAre("Periods par lielu darba laika sadalē (GetDarbaBeigas)!!! "
+                                        "StartTime=18.03.2026"));
+    EXPECT_EQ(plan(), planned);
+  }
+}
+
 TEST_F(PlanPrepare, AFailedRecalculationKeepsThePlanAndTheWindow) {
   const QStringList before = plan();
   open();

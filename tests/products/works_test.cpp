@@ -57,6 +57,29 @@ TEST_F(Works, ANewWorkStartsWithItsDefaultsAndIsCheckedAndOrdered) {
             QStringList({"0", "1121", "2243", "3366", "4490", "0"}));
 }
 
+TEST_F(Works, ANegativeCountOrLengthIsRefusedAndNothingIsWritten) {
+  openProduct(11);
+  const QStringList before = stored("SELECT ISN, DARBINIEKU_SK, STUNDU_SK FROM O_ZQ_DARBI");
+  const std::vector<std::tuple<QString, QString, QString>> cases{
+      {"DARBINIEKU_SK", "-1", "Darbinieku skaits nevar būt negatīvs !!!"},
+      {"STUNDU_SK", "-0,5", "Stundu skaits nevar būt negatīvs !!!"},
+      {"STUNDU_SK", "1|2", "Ievadīta nekorekta vērtība \"1|2\" !!!"},
+      {"STUNDU_SK", "Дом", "Ievadīta nekorekta vērtība \"Дом\" !!!"},
+  };
+  for (const auto& [field, typed, refusal] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    clickRow("grdZQ_O_DARBI", 0);
+    click("btEditDarbi");
+    type(field, typed);
+    click("btSaveDarbi");
+    EXPECT_THAT(messages(), ElementsAre(refusal));
+    EXPECT_EQ(focused(), field);
+    EXPECT_EQ(text(field), typed);
+    clickRow("grdZQ_O_DARBI", 1);  // drops the input
+  }
+  EXPECT_EQ(stored("SELECT ISN, DARBINIEKU_SK, STUNDU_SK FROM O_ZQ_DARBI"), before);
+}
+
 TEST_F(Works, AChangeIsLoggedAndTheControlStateSetByHandChangesThatColumnAlone) {
   openProduct(9);  // product 110, handed over today
   clickRow("grdZQ_O_DARBI", 0);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,7 +14,12 @@ QString TwoDigits(qint64 number) { return QString::number(number).rightJustified
 
 }  // namespace
 
-Duration FromHours(double hours) { return Duration{std::llround(hours * Duration{1h}.count())}; }
+Duration FromHours(double hours) {
+  // Far beyond any work and far inside the range of a moment, so that an absurd stored length
+  // stays too long for the calendar instead of overflowing.
+  constexpr double kMostHours = 1e9;
+  return Duration{std::llround(std::clamp(hours, -kMostHours, kMostHours) * Duration{1h}.count())};
+}
 
 QDate ToQDate(Moment moment) {
   return QDate::fromJulianDay(std::chrono::floor<Days>(moment).time_since_epoch().count() +
