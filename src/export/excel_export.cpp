@@ -61,13 +61,12 @@ TExcelExport::~TExcelExport() { Close(); }
 
 void TExcelExport::AddColumn(const QString& name, int type) {
   columns_.push_back({ExcelColumnName(name), type});
+  names_.insert(columns_.back().name);
 }
 
 void TExcelExport::SetValue(const QString& name, const QString& value) {
   const QString column = ExcelColumnName(name);
-  if (std::ranges::none_of(columns_, [&](const Column& known) { return known.name == column; })) {
-    unknown_ << column;
-  }
+  if (!names_.contains(column)) unknown_ << column;
   values_.insert(column, value);
 }
 

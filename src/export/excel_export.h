@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -63,6 +64,8 @@ class TExcelExport {
   QString path_;
   std::unique_ptr<SheetFile> file_;
   std::vector<Column> columns_;
+  /// Their names, for a quick test of a value's column.
+  QSet<QString> names_;
   QHash<QString, QString> values_;
   QStringList unknown_;
   /// The lines asked for, and those written.

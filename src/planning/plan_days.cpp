@@ -42,16 +42,31 @@ PlanDays::PlanDays(Moment firstDay, Moment lastDay, const QString& holidays,
 
 bool PlanDays::isDayOff(Moment day) const { return IsWeekend(day) || holidays_.contains(day); }
 
-QString PlanDays::mark(const Record& line, Moment day) const { return mark(line, day, DateList{}); }
+QString PlanDays::mark(const Record& line, Moment day) const {
+  return LineDays{*this, line}.mark(day);
+}
 
-QString PlanDays::mark(const Record& line, Moment day, const DateList& workerDaysOff) const {
-  const bool dayOff = isDayOff(day);
-  const Moment start = line["TIME_START"].toMoment().value_or(kZeroDay);
-  const Moment end = line["TIME_END_STARPLAIKS"].toMoment().value_or(kZeroDay);
-  const bool runs = start > kZeroDay && end > kZeroDay && DayOf(start) <= day && day <= DayOf(end);
-  if (workerDaysOff.contains(day)) return "B";
+QStringList PlanDays::marks(const Record& line) const {
+  const LineDays lineDays{*this, line};
+  QStringList marks;
+  marks.reserve(std::ssize(days_));
+  for (const Moment day : days_) marks << lineDays.mark(day);
+  return marks;
+}
+
+PlanDays::LineDays::LineDays(const PlanDays& days, const Record& line)
+    : days_(days),
+      start_(line["TIME_START"].toMoment().value_or(kZeroDay)),
+      end_(line["TIME_END_STARPLAIKS"].toMoment().value_or(kZeroDay)) {
+  const auto team = days.teamDaysOff_.find(line["ISKOMANDA"].toInt());
+  if (team != days.teamDaysOff_.end()) teamDaysOff_ = &team->second;
+}
+
+QString PlanDays::LineDays::mark(Moment day) const {
+  const bool dayOff = days_.isDayOff(day);
+  const bool runs =
+      start_ > kZeroDay && end_ > kZeroDay && DayOf(start_) <= day && day <= DayOf(end_);
   if (runs && !dayOff) return "X";
-  const auto team = teamDaysOff_.find(line["ISKOMANDA"].toInt());
-  if (dayOff || (team != teamDaysOff_.end() && team->second.contains(day))) return "B";
+  if (dayOff || (teamDaysOff_ && teamDaysOff_->contains(day))) return "B";
   return {};
 }

@@ -6,6 +6,7 @@
 // and never stored.
 
 #include <QColor>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -39,10 +40,23 @@ class PlanDays {
   /// Sunday, a holiday or a day off of the line's team (ISKOMANDA); otherwise empty. A team's day
   /// off within the work's span keeps its "X".
   QString mark(const Record& line, Moment day) const;
-  /// The same for one of the line's workers, whose own days off are "B" even within the span.
-  QString mark(const Record& line, Moment day, const DateList& workerDaysOff) const;
+  /// The line's marks for all of the days, in order.
+  QStringList marks(const Record& line) const;
 
  private:
+  /// What the marks need of one line.
+  class LineDays {
+   public:
+    LineDays(const PlanDays& days, const Record& line);
+    QString mark(Moment day) const;
+
+   private:
+    const PlanDays& days_;
+    Moment start_;
+    Moment end_;
+    const DateList* teamDaysOff_ = nullptr;
+  };
+
   std::vector<Moment> days_;
   DateList holidays_;
   std::map<Key, DateList> teamDaysOff_;

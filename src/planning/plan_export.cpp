@@ -68,6 +68,7 @@ bool ExportPlanList(const Dataset& list, const PlanDays& days) {
 
   for (int at = 0; at < list.rowCount(); ++at) {
     const Record& line = list.row(at);
+    const QStringList marks = days.marks(line);
     bool first = true;
     for (const QString& worker : WorkersOf(line["DARBINIEKI"].toText())) {
       for (const char* copied :
@@ -83,10 +84,11 @@ bool ExportPlanList(const Dataset& list, const PlanDays& days) {
       file.SetValue("DAT_LIDZ", DateOf(line["TIME_END"]));
       file.SetValue("LAIKS_NO", TimeOf(line["TIME_START"]));
       file.SetValue("LAIKS_LIDZ", TimeOf(line["TIME_END"]));
-      const DateList workerDaysOff = daysOff.value(WithoutTrailingBlanks(worker));
-      for (size_t day = 0; day < days.days().size(); ++day) {
-        file.SetValue(dayColumns[static_cast<qsizetype>(day)],
-                      days.mark(line, days.days()[day], workerDaysOff));
+      // The worker's own days off, within the work's span or not.
+      const auto own = daysOff.constFind(WithoutTrailingBlanks(worker));
+      for (qsizetype day = 0; day < dayColumns.size(); ++day) {
+        const bool off = own != daysOff.cend() && own->contains(days.days()[day]);
+        file.SetValue(dayColumns[day], off ? QString{"B"} : marks[day]);
       }
       file.InsertLine();
     }

@@ -14,6 +14,8 @@ namespace {
 /// workers are 22,2 man-hours.
 constexpr double kSameNumber = 0.000001;
 
+// The first real start is taken as MIN(TIME_START + 0): over the bare column the server would walk
+// the index of every time record's start for each work that has none.
 const QString kSelect =
     "SELECT N_DEPART.GNOS STACIJA, N_PRODUKTS.GNOS PRODUKTS, O_ZQ_PRODUKTS.TERMINS, "
     "N_DARBS.GNOS DARBS, N_PRGRUP.GNOS DARBA_GRUPA, O_ZQ_DARBI.STUNDU_SK, "
@@ -26,7 +28,7 @@ const QString kSelect =
     "WHEN O_ZQ_DARBI.KOMANDA_INDIVID = 1 THEN 'Individ.' ELSE N_AGENTS.GNOS END KOMANDA, "
     "O_ZQ_PRODUKTS.ISPRODUKTS, COALESCE(O_ZQ_PRODUKTS.VAR_DARBU, 0) VAR_DARBU, "
     "N_DARBS.ISPRGRUPA, O_ZQ_DARBI.STARPLAIKS, "
-    "(SELECT MIN(O_ZQ_TIME.TIME_START) FROM O_ZQ_TIME "
+    "(SELECT MIN(O_ZQ_TIME.TIME_START + 0) FROM O_ZQ_TIME "
     "WHERE O_ZQ_TIME.ISZQDARBI = O_ZQ_DARBUPLANS.ISZQDARBS) REAL_TIME_START "
     "FROM O_ZQ_DARBUPLANS "
     "JOIN N_DEPART ON N_DEPART.ISN = O_ZQ_DARBUPLANS.ISNODALA "
@@ -200,28 +202,9 @@ PlanList ReadPlanList(const PlanFilter& filter) {
 
   for (const Record& row : Db().query(statement.sql, statement.params)) {
     std::vector<Value> line(list.fields.size());
-    for (const Line copied : {STACIJA,
-                              PRODUKTS,
-                              TERMINS,
-                              ISPRECE,
-                              DARBS,
-                              ISPRGRUPA,
-                              DARBA_GRUPA,
-                              STUNDU_SK,
-                              DARBINIEKU_SK,
-                              ISZQDARBS,
-                              DARBINIEKI,
-                              ISKOMANDA,
-                              KOMANDA,
-                              TIME_START,
-                              TIME_END,
-                              CILVEKH,
-                              ISNODALA,
-                              ISPRODUKTS,
-                              VAR_DARBU,
-                              NEPIESKIRT_DARBU,
-                              TIME_END_STARPLAIKS}) {
-      line[copied] = row[list.fields[copied].name];
+    for (int field = 0; field < std::ssize(line); ++field) {
+      if (field == MATERIALI || field == STARPLAIKS) continue;  // worked out below
+      line[static_cast<size_t>(field)] = row[list.fields[static_cast<size_t>(field)].name];
     }
     const Moment realStart = row["REAL_TIME_START"].toMoment().value_or(kZeroDay);
     if (realStart > kZeroDay) {

@@ -8,7 +8,9 @@ namespace {
 /// The shop works from 8:00 to 17:00 with a break from 12:00 to 13:00; 20.03.2026 is a Friday.
 class DowntimeReport : public PlanWindow {
  protected:
-  DowntimeReport() {
+  DowntimeReport() { planTeams(); }
+
+  static void planTeams() {
     clearPlan();
     plan(1074, "18.03.2026 08:00", "18.03.2026 12:00", 104);
     plan(1084, "18.03.2026 15:00", "20.03.2026 16:00", 104);
@@ -104,6 +106,33 @@ TEST_F(DowntimeReport, WithoutDowntimePrintsItsHeadingsAndAnEmptyTotal) {
   const QString pdf = PdfText(KeepPdf(layout, "Dikstave-tuksa")).simplified();
   EXPECT_THAT(pdf, Has("Dīkstāves ilgums"));
   EXPECT_TRUE(pdf.endsWith("Kopā atskaitē :")) << "and no total";
+}
+
+TEST_F(DowntimeReport, OpensFromThePlanWindowWithItsTeamsWorkersAndDates) {
+  open();
+  planTeams();  // the window planned anew as it opened
+  inNextDialog([this] {
+    choose("pcAtlase", "Komandas");
+    choose("lbKomandas", "Apdares brigāde");
+    press(Qt::Key_Space);
+    click("btAizvert");
+  });
+  click("btAtlase");
+  type("dtDatumsLidz", "20.03.2026");
+  choose("rdDatumi", "Darba sākums");
+  inNextDialog([this] { snap("Dikstave"); });
+  click("btDikstave");
+
+  ASSERT_TRUE(PrDikstave);
+  EXPECT_EQ(PrDikstave->parent(), DarbuPlans.data());
+  EXPECT_EQ(PrDikstave->KomandasAtlase, "Apdares brigāde");
+  EXPECT_EQ(PrDikstave->DarbiniekiAtlase, "");
+  EXPECT_EQ(PrDikstave->TeamFilter, " O_ZQ_DARBUPLANS.ISKOMANDA=104");
+  EXPECT_EQ(PrDikstave->DateSelection, 1);
+  EXPECT_EQ(PrDikstave->PeriodFrom, At("18.03.2026"));
+  EXPECT_EQ(PrDikstave->PeriodTo, At("20.03.2026"));
+  EXPECT_THAT(sheet(), ElementsAre(kHeader, Has("18.03.2026 12:00:00"), Has("20.03.2026 16:00:00"),
+                                   Has("3:00"), Has("Kopā atskaitē :")));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace {
 /// Every work waits 15 minutes after its end.
 class IntervalReport : public PlanWindow {
  protected:
-  IntervalReport() {
+  IntervalReport() { planProducts(); }
+
+  static void planProducts() {
     clearPlan();
     plan(1061, "09.03.2026 08:00", "09.03.2026 15:00", 101);
     plan(1074, "18.03.2026 08:00", "18.03.2026 12:00", 104);
@@ -82,6 +84,29 @@ TEST_F(IntervalReport, WithoutProductsPrintsOneDayAndNoAverages) {
                           R"(["Kopā produkti Ražošanas periodā",null,null,null,"0"])"));
   EXPECT_THAT(PdfText(KeepPdf(layout, "RazosanasIntervals-tuksa")).simplified(),
               Has("Vidējais ražošanas intervāls Produktiem 1 0 0"));
+}
+
+TEST_F(IntervalReport, OpensFromThePlanWindowWithItsProductsAndStations) {
+  open();
+  planProducts();  // the window planned anew as it opened
+  inNextDialog([this] {
+    choose("pcAtlase", "Produkti");
+    choose("lbProdukti", "Pārseguma panelis");
+    press(Qt::Key_Space);
+    click("btAizvert");
+  });
+  click("btAtlase");
+  inNextDialog([this] { snap("RazosanasIntervals"); });
+  click("btRazIntervals");
+
+  ASSERT_TRUE(PrRazIntervals);
+  EXPECT_EQ(PrRazIntervals->parent(), DarbuPlans.data());
+  EXPECT_EQ(PrRazIntervals->ProduktiAtlase, "Pārseguma panelis");
+  EXPECT_EQ(PrRazIntervals->ProductFilter, " O_ZQ_PRODUKTS.ISPRODUKTS=403");
+  EXPECT_EQ(PrRazIntervals->StationFilter, "");
+  EXPECT_THAT(sheet(),
+              ElementsAre(kHeader, Has("Pārseguma panelis"), Has("SUMMA"), "[]", Has("periodā"),
+                          Has("periodā"), Has("dienās"), Has("Produktiem")));
 }
 
 }  // namespace

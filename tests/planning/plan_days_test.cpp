@@ -20,17 +20,18 @@ Record Line(const QString& start, const QString& end, Key team = 101, int state 
 }
 
 // 20.03.2026 is a Friday, and 24.03.2026 a holiday of this shop. Team 101 is off on 25.03, with a
-// time range, and on 26.03; the worker of the last column on 23.03.
+// time range, and on 26.03.
 const PlanDays kDays{At("19.03.2026"),
                      At("27.03.2026"),
                      "01.01.2026,24.03.2026",
                      {{101, DateList{"25.03.2026|08:00-12:00|\n26.03.2026|VISI|"}}}};
 
-QString Marks(const Record& line, const DateList& workerDaysOff = {}) {
+QString Marks(const Record& line) {
   QString marks;
-  for (const Moment day : kDays.days()) {
-    const QString mark = kDays.mark(line, day, workerDaysOff);
-    marks += mark.isEmpty() ? "." : mark;
+  for (const QString& mark : kDays.marks(line)) marks += mark.isEmpty() ? "." : mark;
+  // One day alone is marked as among all.
+  for (size_t day = 0; day < kDays.days().size(); ++day) {
+    EXPECT_EQ(kDays.mark(line, kDays.days()[day]), kDays.marks(line)[static_cast<qsizetype>(day)]);
   }
   return marks;
 }
@@ -50,9 +51,6 @@ TEST(PlanDays, MarkTheWorksDaysAndTheDaysOffOfItsTeam) {
       {Line("", "20.03.2026 10:00"), "..BB.BBB.", "no start"},
   };
   for (const auto& [line, marks, why] : cases) EXPECT_EQ(Marks(line), marks) << why;
-  EXPECT_EQ(Marks(Line("20.03.2026 15:00", "25.03.2026 09:00"), DateList{"23.03.2026|VISI|"}),
-            ".XBBBBXB.")
-      << "a worker's own day off";
 }
 
 TEST(PlanDays, NameAndColourTheirColumns) {

@@ -165,7 +165,7 @@ void TDarbuPlans::btAtlaseClick() {
 
 void TDarbuPlans::btExportExcelClick() {
   if (ExportPlanList(cdsSaraksts, days_)) {
-    ShowMessage(QString{"Izveidots fails "} + kPlanSheetFile);
+    ShowMessage("Izveidots fails DarbuPlans.XLSX");
   }
 }
 

@@ -1,6 +1,9 @@
 #include "planning/ui/dikstave.h"
 
+#include <map>
+
 #include "calendar/working_time.h"
+#include "common/main_form_dati.h"
 #include "reports/report_period.h"
 
 namespace {
@@ -49,6 +52,20 @@ std::vector<Cell> TotalCells(const QString& caption, const QString& totalName) {
   return {label, total};
 }
 
+/// The planned starts of each team, in order.
+using StartsByTeam = std::map<Key, std::vector<Moment>>;
+
+StartsByTeam ReadStartsByTeam() {
+  StartsByTeam starts;
+  for (const Record& row : Db().query(
+           "SELECT O_ZQ_DARBUPLANS.ISKOMANDA, O_ZQ_DARBUPLANS.TIME_START FROM O_ZQ_DARBUPLANS "
+           "WHERE O_ZQ_DARBUPLANS.ISKOMANDA != 1 AND O_ZQ_DARBUPLANS.TIME_START IS NOT NULL "
+           "ORDER BY O_ZQ_DARBUPLANS.ISKOMANDA, O_ZQ_DARBUPLANS.TIME_START")) {
+    starts[row["ISKOMANDA"].toInt()].push_back(*row["TIME_START"].toMoment());
+  }
+  return starts;
+}
+
 /// A total as the report shows it: empty when there is none.
 QString ShownTotal(Duration total) { return total > 0ms ? HoursMinutesText(total) : QString{}; }
 
@@ -60,12 +77,7 @@ TPrDikstave::TPrDikstave(QObject* owner)
                          .select = "SELECT N_AGENTS.GNOS KOMANDA, O_ZQ_DARBUPLANS.DARBINIEKI, "
                                    "O_ZQ_DARBUPLANS.ISKOMANDA, O_ZQ_DARBUPLANS.ISZQDARBS, "
                                    "O_ZQ_DARBUPLANS.ISPRECE, O_ZQ_DARBUPLANS.TIME_START, "
-                                   "O_ZQ_DARBUPLANS.TIME_END, "
-                                   "(SELECT FIRST 1 O_ZQ_DARBUPLANS2.TIME_START "
-                                   "FROM O_ZQ_DARBUPLANS O_ZQ_DARBUPLANS2 "
-                                   "WHERE O_ZQ_DARBUPLANS2.ISKOMANDA = O_ZQ_DARBUPLANS.ISKOMANDA "
-                                   "AND O_ZQ_DARBUPLANS2.TIME_START >= O_ZQ_DARBUPLANS.TIME_END "
-                                   "ORDER BY O_ZQ_DARBUPLANS2.TIME_START) TIME_START_NEXT "
+                                   "O_ZQ_DARBUPLANS.TIME_END "
                                    "FROM O_ZQ_DARBUPLANS, N_AGENTS "
                                    "WHERE O_ZQ_DARBUPLANS.ISKOMANDA = N_AGENTS.ISN "
                                    "AND O_ZQ_DARBUPLANS.ISKOMANDA != 1 ",
@@ -104,7 +116,17 @@ QString TPrDikstave::header() const {
 }
 
 ReportForm::Calculations TPrDikstave::calculations() const {
+  // The next start of a team is looked for among all of its plan rows, whatever the selection.
+  auto starts = std::make_shared<const StartsByTeam>(ReadStartsByTeam());
   return {
+      {"TIME_START_NEXT",
+       [starts](const Record& row) -> Value {
+         const auto end = row["TIME_END"].toMoment();
+         const auto team = starts->find(row["ISKOMANDA"].toInt());
+         if (!end || team == starts->end()) return {};
+         const auto next = std::ranges::lower_bound(team->second, *end);
+         return next == team->second.end() ? Value{} : Value{*next};
+       }},
       {"Dikstave",
        [](const Record& row) {
          // The last work of a team has no next start, and no downtime after it.

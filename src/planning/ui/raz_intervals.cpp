@@ -45,9 +45,9 @@ SpansByProduct ReadSpans(const QStringList& conditions) {
 struct Carry {
   SpansByProduct spans;
   DateList holidays{MainFormDati->Holidays};
-  int rowNo = 0;
+  int RowNo = 0;
   /// The last end of the product before; kZeroDay before the first and after one without plan.
-  Moment previousEnd = kZeroDay;
+  Moment PreviousEnd = kZeroDay;
 };
 
 const std::vector<PlannedSpan>& SpansOf(const Carry& carry, const Record& row) {
@@ -62,7 +62,7 @@ QString WholeText(double number) { return QString::number(std::llround(RoundTo(n
 
 /// Column widths; those of no width only go into the spreadsheet.
 const std::vector<Column> kColumns{
-    {.field = "Nr", .heading = "Nr.p.k", .width = 8_mm, .alignment = Qt::AlignRight},
+    {.field = "RowNo", .heading = "Nr.p.k", .width = 8_mm, .alignment = Qt::AlignRight},
     {.field = "PRODUKTS", .heading = "Produkts", .width = 36_mm, .sheet = Text("PRODUKTS")},
     {.field = "STACIJA", .heading = "Stacija", .width = 22_mm, .sheet = Text("STACIJA")},
     {.field = "SakumaDatums",
@@ -161,7 +161,7 @@ ReportForm::Calculations TPrRazIntervals::calculations() const {
     return start ? first : last;
   };
   return {
-      {"Nr", [carry](const Record&) { return Value{++carry->rowNo}; }},
+      {"RowNo", [carry](const Record&) { return Value{++carry->RowNo}; }},
       {"SakumaDatums", [whenPlanned](const Record& row) { return whenPlanned(row, true); }},
       {"BeiguDatums", [whenPlanned](const Record& row) { return whenPlanned(row, false); }},
       {"Periods",
@@ -173,10 +173,10 @@ ReportForm::Calculations TPrRazIntervals::calculations() const {
       {"Intervals",
        [carry](const Record& row) -> Value {
          const Moment previous =
-             std::exchange(carry->previousEnd, row["BeiguDatums"].toMoment().value_or(kZeroDay));
+             std::exchange(carry->PreviousEnd, row["BeiguDatums"].toMoment().value_or(kZeroDay));
          if (row["SakumaDatums"].isNull()) return {};
          if (previous < MakeDay(1900, 1, 1)) return 0;
-         const Moment end = carry->previousEnd;
+         const Moment end = carry->PreviousEnd;
          const int days =
              CountWorkingDays(std::min(previous, end), std::max(previous, end), carry->holidays);
          return days > 0 ? days - 1 : 0;
