@@ -13,10 +13,14 @@
 
 namespace {
 
-void Make(const QString& path, Encoding encoding, bool withSample) {
+/// The changes that turn a new database into one of another program's.
+enum class Schema { Ours, Inventory };
+
+void Make(const QString& path, Encoding encoding, bool withSample, Schema schema = Schema::Ours) {
   {
     TMainFormDati data;
     CreateShopDatabase(path, encoding);
+    if (schema == Schema::Inventory) RunScript(Db(), "inventory_schema");
     if (withSample) LoadSampleShop();
   }
   // A test's copy need not survive a power cut.
@@ -37,6 +41,8 @@ int main(int argc, char** argv) try {
   Make(folder + "/DB/empty.gdb", Encoding::Utf8, false);
   Make(folder + "/DB/sample.gdb", Encoding::Utf8, true);
   Make(folder + "/DB/win1257.gdb", Encoding::Win1257, false);
+  // In a folder of its own, for its second database is the inventory product's too.
+  Make(folder + "/inventory/DB/sample.gdb", Encoding::Win1257, true, Schema::Inventory);
   return 0;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -12,16 +12,18 @@ namespace {
 
 QString Copy(const QString& from, const QString& to) {
   QFileInfo{to}.dir().mkpath(".");
-  EXPECT_TRUE(QFile::copy(InBuildFolder("templates/" + from), to)) << from;
+  EXPECT_TRUE(QFile::copy(from, to)) << from;
   return to;
 }
 
 }  // namespace
 
 QString CopyShop(Shop shop, const QString& folder) {
-  const QString name = QStringList{"empty", "sample", "win1257"}[static_cast<int>(shop)];
-  const QString path = Copy("DB/" + name + ".gdb", folder + "/DB/PRECES.GDB");
-  Copy("DBF_D/PRECESFREE.GDB", DefaultPrecesFreePath(path));
+  const QString from =
+      InBuildFolder("templates/" + QStringList{"DB/empty.gdb", "DB/sample.gdb", "DB/win1257.gdb",
+                                               "inventory/DB/sample.gdb"}[static_cast<int>(shop)]);
+  const QString path = Copy(from, folder + "/DB/PRECES.GDB");
+  Copy(DefaultPrecesFreePath(from), DefaultPrecesFreePath(path));
   return path;
 }
 

@@ -10,6 +10,9 @@ enum class Shop {
   Sample,
   /// As Empty, in code page 1257.
   Win1257,
+  /// The sample shop in a database that the inventory product made: code page 1257, columns of
+  /// that product's own in every table, some texts wider, and no foreign keys.
+  Foreign,
 };
 
 /// Copies a database, and the second one beside it, into the folder. Returns its path.
