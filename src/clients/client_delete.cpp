@@ -2,6 +2,7 @@
 
 #include "common/main_form_dati.h"
 #include "common/reserved_rows.h"
+#include "common/rows_in_use.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/ui/messages.h"
 
@@ -11,6 +12,7 @@ bool DeleteClient(Key client, const QString& name) {
   if (!Ask("Vai tiešām vēlaties dzēst " + name + " ?")) return false;
   try {
     UnitOfWork unit{Db()};
+    ThrowIfInUse("N_KLIENT", client);
     Db().remove("N_KLIENT", client);  // one that another seat deleted is simply gone
     unit.commit();
   } catch (const Error& error) {

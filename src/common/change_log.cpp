@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/main_form_dati.h"
+#include "common/rows_in_use.h"
 #include "platform/db/unit_of_work.h"
 
 namespace {
@@ -113,6 +114,7 @@ void DeleteAndLog(LogEntry entry) {
   entry.action = LogAction::Deleted;
   NumberByKey(entry);
   UnitOfWork unit{Db()};
+  ThrowIfInUse(entry.table, entry.key);
   if (!Db().remove(entry.table, entry.key)) ThrowRowIsGone();
   LogRecordChangeIB(entry);
   unit.commit();

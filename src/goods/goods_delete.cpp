@@ -3,6 +3,7 @@
 #include "common/change_log.h"
 #include "common/main_form_dati.h"
 #include "common/reserved_rows.h"
+#include "common/rows_in_use.h"
 #include "goods/goods_record.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/ui/messages.h"
@@ -13,6 +14,7 @@ void DeleteOne(const Record& goods) {
   const Key key = goods.key();
   UnitOfWork unit{Db()};
   unit.execute("DELETE FROM O_MINIMUMI WHERE ISPRECE = :ISPRECE", {{"ISPRECE", key}});
+  ThrowIfInUse("N_KLPREC", key);
   if (Db().remove("N_KLPREC", key)) {
     LogRecordChange({.action = LogAction::Deleted,
                      .table = "N_KLPREC",

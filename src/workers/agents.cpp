@@ -4,6 +4,7 @@
 #include "common/copy_row.h"
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
+#include "common/rows_in_use.h"
 #include "platform/db/unit_of_work.h"
 #include "workers/tree_rows.h"
 
@@ -26,7 +27,10 @@ void DetachAgent(Key key) {
 
 void DeleteAgent(Key key) {
   DeleteRefusedIfInUse([key] {
+    UnitOfWork unit{Db()};
+    ThrowIfInUse("N_AGENTS", key);
     if (!Db().remove("N_AGENTS", key)) ThrowRowIsGone();
+    unit.commit();
   });
 }
 
