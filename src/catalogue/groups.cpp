@@ -5,25 +5,13 @@
 #include "catalogue/group_tree.h"
 #include "common/change_log.h"
 #include "common/main_form_dati.h"
-#include "common/reserved_rows.h"
+#include "common/refused_delete.h"
 #include "platform/ui/messages.h"
 
 namespace {
 
 Keys GroupAndBelow(const std::vector<Record>& rows, Key group) {
   return group == 0 ? Keys{} : KeyAndDescendants(BuildHierarchy(rows), group);
-}
-
-/// The stamps of the group's creation, when it has none yet.
-void StampCreation(Dataset& group) {
-  constexpr Days kNoDateYet{10};
-  const auto created = group["IEVDAT"].toMoment();
-  if (!created || *created < kZeroDay + kNoDateYet) group.set("IEVDAT", Today());
-  if (group["IEVLAIKS"].toText().isEmpty()) group.set("IEVLAIKS", TimeText(Now()));
-  if (group["IEVKODS"].toText().isEmpty()) {
-    const int width = group.fields()[group.fields().indexOf("IEVKODS")].width;
-    group.set("IEVKODS", MainFormDati->UserName.left(width));
-  }
 }
 
 }  // namespace
@@ -48,8 +36,7 @@ Key SaveGoodsGroup(Dataset& group) {
 }
 
 bool DeleteGoodsGroup(Key group, const QString& name) {
-  if (group == 0) throw Refusal{"Nav datu, ko dzēst !!!"};
-  if (group == kReservedRow) throw Refusal{"Tas ir sistēmas parametrs, dzēst nevar !!!"};
+  CheckDeletable(group);
   const Params key{{"ISN", group}};
   if (Db().row("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE ISPARENT = :ISN AND ISN <> :ISN", key)) {
     throw Refusal{"Dzēst nedrīkst, dotajai grupai ir apakšgrupas !!!"};
@@ -63,8 +50,7 @@ bool DeleteGoodsGroup(Key group, const QString& name) {
   try {
     DeleteAndLog({.table = "N_PRGRUP", .key = group, .note = name.trimmed()});
   } catch (const DatabaseError& error) {
-    throw Refusal{"Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!\n\n" +
-                  MessageOf(error)};
+    throw Refusal{InUseMessage(MessageOf(error))};
   }
   return true;
 }

@@ -9,6 +9,11 @@
 
 namespace {
 
+/// The user's name, cut to the width of the column.
+QString UserNameFor(const Dataset& data, const QString& column) {
+  return MainFormDati->UserName.left(data.fields()[data.fields().indexOf(column)].width);
+}
+
 bool IsSecret(const QString& column) {
   return column == u"FTP_USERPASW" || column == u"PINKODS" || column == u"PASWORD";
 }
@@ -121,8 +126,20 @@ void DeleteAndLog(LogEntry entry) {
 }
 
 void StampAuditColumns(Dataset& data) {
-  const int userWidth = data.fields()[data.fields().indexOf("IEVKODS")].width;
   data.set("IEVDAT", Today());
-  data.set("IEVKODS", MainFormDati->UserName.left(userWidth));
+  data.set("IEVKODS", UserNameFor(data, "IEVKODS"));
   data.set("IEVLAIKS", TimeText(Now()));
+}
+
+void StampCreation(Dataset& data) {
+  constexpr Moment kFirstDate = kZeroDay + Days{10};
+  if (data.has("IEVDAT") && data["IEVDAT"].toMoment().value_or(kZeroDay) < kFirstDate) {
+    data.set("IEVDAT", Today());
+  }
+  if (data.has("IEVLAIKS") && data["IEVLAIKS"].toText().isEmpty()) {
+    data.set("IEVLAIKS", TimeText(Now()));
+  }
+  if (data.has("IEVKODS") && data["IEVKODS"].toText().isEmpty()) {
+    data.set("IEVKODS", UserNameFor(data, "IEVKODS"));
+  }
 }

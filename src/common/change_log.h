@@ -38,3 +38,6 @@ void DeleteAndLog(LogEntry entry);
 
 /// Sets the audit columns of the row being edited: the day, the time and the user of this save.
 void StampAuditColumns(Dataset& data);
+/// Sets those of the audit columns that the row has and that are still empty, so that a row keeps
+/// the stamps of its creation. A day before 09.01.1900 counts as empty: it is the no-date value.
+void StampCreation(Dataset& data);

@@ -4,6 +4,7 @@
 
 #include "common/change_log.h"
 #include "common/main_form_dati.h"
+#include "common/refused_delete.h"
 #include "common/reserved_rows.h"
 #include "platform/ui/messages.h"
 
@@ -26,8 +27,7 @@ constexpr std::array<Use, 1> kUses{{
   for (const Use& use : kUses) {
     if (table == use.list) throw Refusal{use.refusal};
   }
-  throw Refusal{"Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!\n\n" +
-                detail};
+  throw Refusal{InUseMessage(detail)};
 }
 
 }  // namespace

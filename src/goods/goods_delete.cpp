@@ -2,6 +2,7 @@
 
 #include "common/change_log.h"
 #include "common/main_form_dati.h"
+#include "common/refused_delete.h"
 #include "common/reserved_rows.h"
 #include "common/rows_in_use.h"
 #include "goods/goods_record.h"
@@ -43,8 +44,7 @@ bool DeleteGoods(const Record& current, const std::vector<Record>& rows) {
     try {
       DeleteOne(row);
     } catch (const DatabaseError& error) {
-      ShowMessage("Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!\n\n" +
-                  MessageOf(error));
+      ShowMessage(InUseMessage(MessageOf(error)));
       break;
     }
   }

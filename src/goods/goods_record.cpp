@@ -22,18 +22,8 @@ void SetUserIfPresent(Dataset& goods, const QString& column) {
   if (goods.has(column)) goods.set(column, UserNameFor(goods, column));
 }
 
-bool IsEmpty(const Dataset& goods, const QString& column) {
-  return goods.has(column) && goods[column].toText().isEmpty();
-}
-
 void StampSave(Dataset& goods) {
-  constexpr Days kNoDateYet{10};
-  const auto created = goods["IEVDAT"].toMoment();
-  if (goods.has("IEVDAT") && (!created || *created < kZeroDay + kNoDateYet)) {
-    goods.set("IEVDAT", Today());
-  }
-  if (IsEmpty(goods, "IEVLAIKS")) goods.set("IEVLAIKS", TimeText(Now()));
-  if (IsEmpty(goods, "IEVKODS")) SetUserIfPresent(goods, "IEVKODS");
+  StampCreation(goods);
   SetIfPresent(goods, "EDITDAT", Today());
   SetIfPresent(goods, "EDITLAIKS", TimeText(Now()));
   SetUserIfPresent(goods, "EDITKODS");

@@ -4,6 +4,7 @@
 #include "common/copy_row.h"
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
+#include "common/refused_delete.h"
 #include "common/rows_in_use.h"
 #include "platform/db/unit_of_work.h"
 #include "workers/tree_rows.h"

@@ -2,6 +2,7 @@
 
 #include "common/change_log.h"
 #include "common/main_form_dati.h"
+#include "common/refused_delete.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/clock.h"
 #include "workers/tree_rows.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr auto kTable = "N_DEPART";
 /// The width of N_DEPART.IEVKODS.
 constexpr qsizetype kCreatorWidth = 8;
-/// A creation date before this one is none: empty, or the no-date value 01.01.1900.
-constexpr Moment kFirstDate = kZeroDay + Days{10};
 
 void CheckPlace(const Dataset& station) {
   const QString row = station["RINDA"].toText();
@@ -31,14 +30,6 @@ void CheckPlace(const Dataset& station) {
                {"ISN", station.key()}})
           .toInt();
   if (other > 0) throw Refusal{"Atkārtojas 3 D Rinda, Sekcija un stāvs !!!"};
-}
-
-void StampCreation(Dataset& station) {
-  if (station["IEVDAT"].toMoment().value_or(kZeroDay) < kFirstDate) station.set("IEVDAT", Today());
-  if (station["IEVLAIKS"].toText().isEmpty()) station.set("IEVLAIKS", TimeText(Now()));
-  if (station["IEVKODS"].toText().isEmpty()) {
-    station.set("IEVKODS", MainFormDati->UserName.left(kCreatorWidth));
-  }
 }
 
 }  // namespace

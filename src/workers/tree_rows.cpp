@@ -53,15 +53,6 @@ QString StoredName(const QString& table, Key key) {
   return row["GNOS"].toText();
 }
 
-void DeleteRefusedIfInUse(const std::function<void()>& remove) {
-  try {
-    remove();
-  } catch (const Error& error) {
-    throw Error{"Dzēšana netiks izdarīta, atrasti dati saistītajās tabulās (datu bāzēs) !!!\n\n" +
-                MessageOf(error)};
-  }
-}
-
 void CheckMoveUnder(const QString& table, Key moved, Key target) {
   WalkUp(table, moved, target, false);
 }

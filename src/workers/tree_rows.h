@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "platform/base/value.h"
 
@@ -17,10 +16,6 @@ bool HasRowsUnder(const QString& table, Key key);
 Key StoredParent(const QString& table, Key key);
 /// GNOS of the row; throws when the row is gone.
 QString StoredName(const QString& table, Key key);
-
-/// Runs a delete. A failure, such as a row that other tables still refer to, is thrown again in
-/// the words that both trees use.
-void DeleteRefusedIfInUse(const std::function<void()>& remove);
 
 /// Throws a Refusal when the row may not hang under the target: it is the target itself, the
 /// target hangs under it, the target is gone, or the target's stored parents loop.
