@@ -2,6 +2,7 @@
 
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
+#include "platform/seat/clock.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr auto kUnfinished =
     " AND (COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3 OR "
     "COALESCE(O_ZQ_DARBI.STARPLAIKS_FLAG, 0) = 1 AND "
-    "DATEDIFF(SECOND FROM O_ZQ_DARBI.KONTROLE_3_LAIKS TO CAST('NOW' AS TIMESTAMP)) < "
+    "DATEDIFF(SECOND FROM O_ZQ_DARBI.KONTROLE_3_LAIKS TO CAST(:NOW AS TIMESTAMP)) < "
     "DATEDIFF(SECOND FROM CAST('30.12.1899' AS TIMESTAMP) TO O_ZQ_DARBI.STARPLAIKS))";
 
 }  // namespace
@@ -21,7 +22,7 @@ bool AreWorksFinished(Key product, const QString& predecessors) {
       "SELECT FIRST 1 O_ZQ_DARBI.ISN FROM O_ZQ_DARBI "
       "WHERE O_ZQ_DARBI.ISZQPRODUKTS = :ISPRODUKTS AND O_ZQ_DARBI.ISN > 0 AND " +
           InKeys("O_ZQ_DARBI.ISN", keys) + kUnfinished,
-      {{"ISPRODUKTS", product}});
+      {{"ISPRODUKTS", product}, {"NOW", Now()}});
   return unfinished.isNull();
 }
 
@@ -30,7 +31,8 @@ std::map<Key, Key> UnfinishedWorks(const Keys& works) {
   if (works.empty()) return unfinished;
   for (const Record& work :
        Db().query("SELECT O_ZQ_DARBI.ISN, O_ZQ_DARBI.ISZQPRODUKTS FROM O_ZQ_DARBI WHERE " +
-                  InKeys("O_ZQ_DARBI.ISN", works) + kUnfinished)) {
+                      InKeys("O_ZQ_DARBI.ISN", works) + kUnfinished,
+                  {{"NOW", Now()}})) {
     unfinished[work.key()] = work["ISZQPRODUKTS"].toInt();
   }
   return unfinished;

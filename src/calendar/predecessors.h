@@ -11,7 +11,7 @@
 
 /// Whether no listed work of the product is unfinished. A work is finished once accepted, unless it
 /// holds its successors back for a wait after the acceptance (STARPLAIKS_FLAG 1), which is then
-/// counted on the database server's clock. Listed works of other products, and keys of works that
+/// counted on the seat's clock. Listed works of other products, and keys of works that
 /// are gone, hold nothing back. True at once for an empty list.
 bool AreWorksFinished(Key product, const QString& predecessors);
 

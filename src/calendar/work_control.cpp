@@ -39,8 +39,8 @@ bool AcceptWork(Key work, Key controller, Moment now) {
   UnitOfWork unit{Db()};
   const int changed = unit.execute(
       "UPDATE O_ZQ_DARBI SET KONTROLE = 3, ISKONTROLETAJS = :ISKONTROLETAJS, "
-      "KONTROLE_3_LAIKS = 'NOW' WHERE ISN = :ISN AND KONTROLE = 1",
-      {{"ISN", work}, {"ISKONTROLETAJS", controller}});
+      "KONTROLE_3_LAIKS = :LAIKS WHERE ISN = :ISN AND KONTROLE = 1",
+      {{"ISN", work}, {"ISKONTROLETAJS", controller}, {"LAIKS", now}});
   if (changed == 0) return false;
   const auto open = Db().rows(
       "SELECT O_ZQ_TIME.ISN, O_ZQ_TIME.ISAGENTS FROM O_ZQ_TIME "

@@ -31,9 +31,9 @@ inline constexpr auto kWorkNotAccepted = "COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3"
 
 /// The worker sends the work to control at `now`: from None or Refused to SentToControl.
 bool SendToControl(Key work, Moment now = Now());
-/// The controller accepts the work: first every open time record of it, of any worker, is closed at
-/// `now` and split into working pieces; then the work is accepted on the server's clock, and the
-/// change is logged.
+/// The controller accepts the work at `now`: every open time record of it, of any worker, is closed
+/// then and split into working pieces, the work is accepted, and the change is logged. The moment
+/// is the seat's, as are those of the records and of the plan that waits for the acceptance.
 bool AcceptWork(Key work, Key controller, Moment now = Now());
 /// The controller refuses the work and grants extra time to mend it. Time records stay open.
 bool RefuseWork(Key work, Duration extraTime);

@@ -41,10 +41,7 @@ TEST_F(Predecessors, OnlyAcceptedWorksOfTheProductAreFinished) {
 TEST_F(Predecessors, AWaitAfterAcceptanceHoldsSuccessorsBackOnlyWhenItSaysSo) {
   const auto accepted = [&](int minutesAgo, int flag) {
     const Key work = addWork({{"KONTROLE", 3}, {"STARPLAIKS", 15min}, {"STARPLAIKS_FLAG", flag}});
-    Db().execute(
-        "UPDATE O_ZQ_DARBI SET KONTROLE_3_LAIKS = DATEADD(:AGO MINUTE TO CAST('NOW' AS "
-        "TIMESTAMP)) WHERE ISN = :ISN",
-        {{"ISN", work}, {"AGO", -minutesAgo}});
+    Db().update("O_ZQ_DARBI", work, {{"KONTROLE_3_LAIKS", kTestMorning - minutesAgo * 1min}});
     return AreWorksFinished(product, KeySetText({work}));
   };
   EXPECT_FALSE(accepted(10, 1));

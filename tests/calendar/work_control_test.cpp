@@ -1,7 +1,5 @@
 #include "calendar/work_control.h"
 
-#include <QDateTime>
-
 #include "calendar/works_test.h"
 
 namespace {
@@ -61,7 +59,6 @@ TEST_F(WorkControl, AcceptanceClosesEveryOpenRecordOfTheWork) {
   openRecord(work, "18.03.2026 13:00");
   const Key elsewhere = openRecord(addWork({}), "18.03.2026 08:00");
   at("18.03.2026 15:00");
-  const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
   EXPECT_TRUE(AcceptWork(work, controller));
 
   EXPECT_THAT(stored("SELECT TIME_START, TIME_END FROM O_ZQ_TIME WHERE ISZQDARBI = :W ORDER BY ISN",
@@ -72,12 +69,9 @@ TEST_F(WorkControl, AcceptanceClosesEveryOpenRecordOfTheWork) {
   EXPECT_THAT(stored("SELECT TIME_END FROM O_ZQ_TIME WHERE ISN = :ISN", {{"ISN", elsewhere}}),
               ElementsAre("NULL"));
   EXPECT_EQ(state(work), "3|NULL|NULL|" + QString::number(controller));
-  const Moment acceptedAt =
-      Db().value("SELECT KONTROLE_3_LAIKS FROM O_ZQ_DARBI WHERE ISN = :ISN", {{"ISN", work}})
-          .toMoment()
-          .value();
-  EXPECT_GE(acceptedAt, FromQDate(before.date()) + Duration{before.time().msecsSinceStartOfDay()})
-      << "on the server's clock";
+  EXPECT_THAT(stored("SELECT KONTROLE_3_LAIKS FROM O_ZQ_DARBI WHERE ISN = :ISN", {{"ISN", work}}),
+              ElementsAre("18.03.2026 15:00:00"))
+      << "on the seat's clock, as the records";
   EXPECT_THAT(changeLog(), ElementsAre("L|O_ZQ_DARBI|" + QString::number(work)));
 }
 
