@@ -1,5 +1,10 @@
 #include "app/ui/main_form.h"
 
+#include <QEventLoop>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QToolButton>
+
 #include "app/ui/settings_dialog.h"
 #include "app/ui/start_form.h"
 #include "calendar/ui/time_data.h"
@@ -46,6 +51,107 @@ class MainWindow : public WindowTest {
   }
 };
 
+/// A command of the menu that opens a window, with the tool button that opens the same one.
+struct Opener {
+  const char* entry;
+  const char* button;
+  const char* rightCode;
+  QWidget* (*window)();
+};
+
+const Opener kOpeners[] = {
+    {"Darbinieki1", "btDarbinieki", "!?", []() -> QWidget* { return AgentiSar; }},
+    {"Darbimateriliproduktispecifikcijas1", "", "!@", []() -> QWidget* { return n_klprec; }},
+    {"Klienti1", "", "!B", []() -> QWidget* { return n_klientSaraksts; }},
+    {"ProjektuStadijas1", "", "!C", []() -> QWidget* { return Klasifikators; }},
+    {"Stacijas1", "", "!D", []() -> QWidget* { return NodalasSar; }},
+    {"Projekti1", "btProjekti", "!E", []() -> QWidget* { return Pasutijumi; }},
+    {"Laikaieraksti1", "", "!H", []() -> QWidget* { return TimeData; }},
+    {"Produkti1", "btProdukti", "!I", []() -> QWidget* { return Produkti; }},
+    {"Darbiniekudarbaekrns1", "btDarbiniekuEkrans", "!L",
+     []() -> QWidget* { return DarbinekuEkrans; }},
+    {"Darbukontrole1", "btDarbuKontrole", "!N", []() -> QWidget* { return DarbuKontrole; }},
+    {"Darbuplns1", "btDarbuPlans", "!O", []() -> QWidget* { return DarbuPlans; }},
+    {"Sistmasiestdana1", "", "!P", []() -> QWidget* { return SysCon; }},
+    {"Darbuplnaprrins1", "", "!R", []() -> QWidget* { return DarbuPlansPrepare; }},
+    {"mStandartizetasAtskaites", "", "!S", []() -> QWidget* { return StandartizetasAtskaites; }},
+    {"Darbiniekuproduktivittessaldzinana1", "", "!T",
+     []() -> QWidget* { return DarbinProduktivSalidzin; }},
+    {"Dienasatskaiteuzemail1", "", "!U", []() -> QWidget* { return DienasAtskaiteE_Mail; }},
+};
+
+class EveryOpener : public MainWindow, public testing::WithParamInterface<Opener> {};
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryOpener, testing::ValuesIn(kOpeners),
+                         [](const auto& info) { return std::string{info.param.entry}; });
+
+TEST_P(EveryOpener, CallsUpItsOneWindowForAUserWithTheRight) {
+  const Opener& opener = GetParam();
+  logInAs("ANNA", QString{opener.rightCode} + "_TFFF");
+  open();
+  click("Parsistmu1");
+  click(opener.entry);
+  QWidget* window = opener.window();
+  ASSERT_TRUE(window && window->isVisible());
+  EXPECT_FALSE(window->isModal());
+  EXPECT_EQ(window->parent(), MainForm);
+  EXPECT_FALSE(StartForm->isVisible());
+
+  window->showMinimized();
+  use(*MainForm);
+  click(*opener.button ? opener.button : opener.entry);
+  EXPECT_EQ(opener.window(), window);
+  EXPECT_TRUE(window->isVisible() && !window->isMinimized());
+  EXPECT_EQ(
+      std::ranges::count_if(MainForm->findChildren<QWidget*>(),
+                            [&](QWidget* child) { return typeid(*child) == typeid(*window); }),
+      1);
+}
+
+TEST_P(EveryOpener, IsOutOfReachWithoutTheRight) {
+  const Opener& opener = GetParam();
+  QString rights;
+  for (const Opener& other : kOpeners) {
+    if (other.rightCode != opener.rightCode) rights += QString{other.rightCode} + "_TTTT";
+  }
+  logInAs("ANNA", rights);
+  open();
+  for (const Opener& other : kOpeners) {
+    const bool reachable = other.rightCode != opener.rightCode;
+    EXPECT_EQ(isEnabled(other.entry), reachable) << other.entry;
+    if (*other.button) {
+      EXPECT_EQ(isEnabled(other.button), reachable) << other.button;
+    }
+  }
+}
+
+TEST_F(MainWindow, TheBarSpansTheScreenAndItsButtonsShowPictures) {
+  open();
+  const QRect screen = MainForm->screen()->availableGeometry();
+  const QRect bar = MainForm->frameGeometry();
+  EXPECT_EQ(bar, QRect(screen.topLeft(), QSize{screen.width(), bar.height()}));
+  QStringList pictured;
+  for (const QToolButton* button : MainForm->findChildren<QToolButton*>()) {
+    const bool ours = !button->objectName().startsWith("qt_");
+    if (ours && !button->icon().pixmap(24).isNull()) pictured << button->objectName();
+  }
+  EXPECT_THAT(pictured, UnorderedElementsAre("btDarbinieki", "btProjekti", "btProdukti",
+                                             "btDarbiniekuEkrans", "btDarbuKontrole",
+                                             "btDarbuPlans", "spMimimizet", "spBeigtDarbu"));
+  click("spMimimizet");
+  EXPECT_TRUE(MainForm->isMinimized());
+}
+
+TEST_F(MainWindow, TheBarsButtonEndsTheWorkAsTheMenuDoes) {
+  open();
+  const QSignalSpy menu{&control<QAction>("Beigtdarbu1"), &QAction::triggered};
+  QEventLoop program;
+  QTimer::singleShot(0, [this] { click("spBeigtDarbu"); });
+  QTimer::singleShot(5000, [&] { program.exit(1); });
+  EXPECT_EQ(program.exec(), 0);
+  EXPECT_EQ(menu.count(), 1);
+}
+
 TEST_F(MainWindow, RightsHoldEvenWhenStartingUpFails) {
   logInAs("ANNA", "!?_FFFT!O_T");
   failStatements("N_ISI2");
@@ -86,17 +192,6 @@ TEST_F(MainWindow, StoredLayoutsAreForgottenOnlyOnYes) {
               ElementsAre("Cits"));
 }
 
-TEST_F(MainWindow, OpensOneCatalogueAsABrowsingWindow) {
-  open();
-  click("Darbimateriliproduktispecifikcijas1");
-  ASSERT_TRUE(n_klprec && n_klprec->isVisible());
-  EXPECT_FALSE(n_klprec->isModal());
-  n_klprec->showMinimized();
-  click("Darbimateriliproduktispecifikcijas1");
-  EXPECT_FALSE(n_klprec->isMinimized());
-  EXPECT_EQ(WindowsOf<Tn_klprec>(*MainForm), 1);
-}
-
 TEST_F(MainWindow, ProjectStagesAreListedUnderTheirOwnRight) {
   logInAs("ANNA", "!C_TFFF");
   open();
@@ -110,79 +205,6 @@ TEST_F(MainWindow, ProjectStagesAreListedUnderTheirOwnRight) {
   EXPECT_FALSE(isEnabled("btJauns") || isEnabled("btLabot") || isEnabled("btDzest"));
 }
 
-TEST_F(MainWindow, TheToolBarCallsUpTheOneProjectsWindow) {
-  open();
-  click("btProjekti");
-  ASSERT_TRUE(Pasutijumi && Pasutijumi->isVisible());
-  const TPasutijumi* first = Pasutijumi;
-  Pasutijumi->showMinimized();
-  use(*MainForm);
-  click("Projekti1");
-  EXPECT_EQ(Pasutijumi, first);
-  EXPECT_FALSE(Pasutijumi->isMinimized());
-}
-
-TEST_F(MainWindow, TheMenuCallsUpTheOneTimeRecordsWindow) {
-  open();
-  click("Laikaieraksti1");
-  ASSERT_TRUE(TimeData && TimeData->isVisible());
-  EXPECT_EQ(TimeData->windowTitle(), "Laika ieraksti");
-  const TTimeData* first = TimeData;
-  TimeData->showMinimized();
-  use(*MainForm);
-  click("Laikaieraksti1");
-  EXPECT_EQ(TimeData, first);
-  EXPECT_FALSE(TimeData->isMinimized());
-}
-
-TEST_F(MainWindow, TheMenuCallsUpTheOneProductsWindow) {
-  open();
-  click("btProdukti");
-  ASSERT_TRUE(Produkti && Produkti->isVisible());
-  const TProdukti* first = Produkti;
-  Produkti->showMinimized();
-  use(*MainForm);
-  click("Produkti1");
-  EXPECT_EQ(Produkti, first);
-  EXPECT_FALSE(Produkti->isMinimized());
-  EXPECT_FALSE(StartForm && StartForm->isVisible());
-}
-
-TEST_F(MainWindow, TheClientListIsCalledUpFromTheMenu) {
-  open();
-  click("Klienti1");
-  ASSERT_TRUE(n_klientSaraksts);
-  n_klientSaraksts->showMinimized();
-  use(*MainForm);
-  click("Klienti1");
-  EXPECT_TRUE(n_klientSaraksts->isVisible() && !n_klientSaraksts->isMinimized());
-}
-
-TEST_F(MainWindow, OpensTheTreesOfWorkersAndOfStations) {
-  open();
-  click("btDarbinieki");
-  ASSERT_TRUE(AgentiSar);
-  EXPECT_TRUE(AgentiSar->isVisible());
-  EXPECT_FALSE(StartForm && StartForm->isVisible());
-  use(*MainForm);
-  click("Stacijas1");
-  ASSERT_TRUE(NodalasSar);
-  EXPECT_TRUE(NodalasSar->isVisible());
-}
-
-TEST_F(MainWindow, OpensOneStandardReportsLauncher) {
-  logInAs("ANNA", "!S_TFFF");
-  open();
-  click("mStandartizetasAtskaites");
-  ASSERT_TRUE(StandartizetasAtskaites && StandartizetasAtskaites->isVisible());
-  EXPECT_FALSE(StandartizetasAtskaites->isModal());
-  const QWidget* first = StandartizetasAtskaites;
-  StandartizetasAtskaites->close();
-  click("mStandartizetasAtskaites");
-  EXPECT_TRUE(StandartizetasAtskaites->isVisible());
-  EXPECT_EQ(StandartizetasAtskaites, first);
-}
-
 TEST_F(MainWindow, ThePlanIsRecalculatedFromTheServiceMenu) {
   open();
   click("Darbuplnaprrins1");
@@ -191,32 +213,6 @@ TEST_F(MainWindow, ThePlanIsRecalculatedFromTheServiceMenu) {
   click("btAtskVeidot");
   EXPECT_THAT(stored("SELECT DISTINCT TIME_UPDATE FROM O_ZQ_DARBUPLANS"),
               ElementsAre("18.03.2026 9:00:00"));
-}
-
-TEST_F(MainWindow, CallsUpTheTerminalAndWorkControl) {
-  open();
-  click("btDarbiniekuEkrans");
-  ASSERT_TRUE(DarbinekuEkrans);
-  EXPECT_TRUE(DarbinekuEkrans->isVisible());
-  use(*MainForm);
-  click("Darbukontrole1");
-  ASSERT_TRUE(DarbuKontrole);
-  EXPECT_TRUE(DarbuKontrole->isVisible());
-}
-
-TEST_F(MainWindow, TheWorkPlanOpensFromTheMenuAndTheToolBarUnderItsRight) {
-  logInAs("ANNA", "!O_TFFF");
-  open();
-  click("btDarbuPlans");
-  ASSERT_TRUE(DarbuPlans && DarbuPlans->isVisible());
-  EXPECT_EQ(DarbuPlans->windowTitle(), "Darbu plāns");
-  const TDarbuPlans* first = DarbuPlans;
-  DarbuPlans->close();
-  use(*MainForm);
-  click("Darbuplns1");
-  EXPECT_TRUE(DarbuPlans->isVisible());
-  EXPECT_EQ(DarbuPlans, first) << "made once";
-  EXPECT_EQ(DarbuPlans->parent(), MainForm);
 }
 
 TEST_F(MainWindow, SavedSettingsAreLoggedAndTakeEffectAtOnce) {

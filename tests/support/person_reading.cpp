@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 
+#include "support/cut_captions.h"
 #include "support/folders.h"
 #include "support/person.h"
 #include "support/seat_test.h"
@@ -79,4 +80,5 @@ void Person::snap(const QString& suffix) const {
   QApplication::processEvents();
   const QString name = ClassName(window()) + (suffix.isEmpty() ? "" : "-") + suffix + ".png";
   EXPECT_TRUE(window().grab().save(InScreensFolder(name)));
+  EXPECT_THAT(CutShort(window()), IsEmpty()) << name.toStdString();
 }

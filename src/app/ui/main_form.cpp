@@ -41,6 +41,14 @@ void TMainForm::finishStartUp() {
 
 void TMainForm::FormClose() { QApplication::exit(); }
 
+void TMainForm::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  // The bar spans the screen frame and all; the frame is known only once the window is shown.
+  const int frame = frameGeometry().width() - width();
+  setFixedSize(screen()->availableGeometry().width() - frame, height());
+  move(screen()->availableGeometry().topLeft());
+}
+
 void TMainForm::buildMenu() {
   QMenu* Dati = MainMenu1->addMenu("&Dati");
   QMenu* Klasifikatori1 = Dati->addMenu("&Saraksti");

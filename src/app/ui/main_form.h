@@ -29,6 +29,7 @@ class TMainForm : public Form {
   void ApplyUserRights();
   void finishStartUp();
   void FormClose() override;
+  void showEvent(QShowEvent* event) override;
 
   // main_form_commands.cpp: what the entries do
   void wireCommands();

@@ -52,13 +52,15 @@ void Form::setVisible(bool visible) {
     for (auto* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   }
   // Left to itself a dialog centres on its owner, and the main window is only a bar.
-  if (opens && !testAttribute(Qt::WA_Moved)) {
+  const bool places = opens && !testAttribute(Qt::WA_Moved);
+  const QRect room = screen()->availableGeometry();
+  if (places) {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    const QRect room = screen()->availableGeometry();
     resize(size().boundedTo(room.size()));
     move(room.center() - rect().center());
   }
   QDialog::setVisible(visible);
+  if (places) fitFrameInto(room);
   if (closes) Guarded([this] { FormClose(); }, this);
 }
 
@@ -80,6 +82,17 @@ void Form::keyPressEvent(QKeyEvent* event) {
   } else if (kind_ == Kind::Dialog || !event->matches(QKeySequence::Cancel)) {
     QDialog::keyPressEvent(event);
   }
+}
+
+void Form::fitFrameInto(const QRect& room) {
+  // The frame is known only once the window is shown.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize fits = size().boundedTo(room.size() - frame);
+  if (fits == size()) return;
+  QRect outer{{}, fits + frame};
+  outer.moveCenter(room.center());
+  move(outer.topLeft());
+  resize(fits);
 }
 
 void Form::keepBelowMainWindow() {

@@ -44,6 +44,7 @@ class Form : public QDialog, protected Wiring {
 
  private:
   void activate();
+  void fitFrameInto(const QRect& room);
   void keepBelowMainWindow();
 
   Kind kind_;
