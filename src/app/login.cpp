@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <algorithm>
 
+#include "common/lookup.h"
 #include "common/main_form_dati.h"
 #include "common/reserved_rows.h"
 #include "common/rights.h"
@@ -93,7 +94,7 @@ Key WriteLogon(const QString& userName) {
 
 void WriteLogoff(Key logon, const QString& outcome) {
   if (logon == 0 || !Db().isOpen()) return;
-  const int width = Db().query("SELECT LOGOFF FROM O_LOGON WHERE ISN = 0").fields()[0].width;
+  const int width = ColumnWidth("O_LOGON", "LOGOFF");
   Db().update("O_LOGON", logon,
               {{"END_TIME", Now()}, {"LOGOFF", width > 0 ? outcome.left(width) : outcome}});
 }

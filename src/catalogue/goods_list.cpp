@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/db/sql_text.h"
+
 namespace {
 
 struct SortField {
@@ -17,10 +19,6 @@ constexpr std::array kSortFields{
     SortField{"ATLIKUMS", "8"},
 };
 
-// A parameter longer than its column is refused by the server, and could match nothing anyway.
-constexpr int kNameWidth = 250;
-constexpr int kArticleWidth = 25;
-
 QString SortSql(const QString& field) {
   for (const auto& [name, sql] : kSortFields) {
     if (field == QLatin1String{name}) return sql;
@@ -29,16 +27,9 @@ QString SortSql(const QString& field) {
 }
 
 QString SearchCondition(const QString& text, Params& params) {
-  QStringList found;
-  if (text.size() <= kNameWidth) {
-    found << "G.GNOS CONTAINING :NOSAUKUMS";
-    params.push_back({"NOSAUKUMS", text});
-  }
-  if (text.size() <= kArticleWidth) {
-    found << "G.ARTIKULS STARTING WITH :ARTIKULS";
-    params.push_back({"ARTIKULS", text});
-  }
-  return found.isEmpty() ? "1 = 0" : '(' + found.join(" OR ") + ')';
+  params.push_back({"TEKSTS", text});
+  const QString typed = WideParameter("TEKSTS");
+  return "(G.GNOS CONTAINING " + typed + " OR G.ARTIKULS STARTING WITH " + typed + ')';
 }
 
 }  // namespace

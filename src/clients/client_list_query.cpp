@@ -1,9 +1,8 @@
 #include "clients/client_list_query.h"
 
-namespace {
+#include "platform/db/sql_text.h"
 
-/// The name is the widest column that the search box is compared with.
-constexpr int kSearchWidth = 60;
+namespace {
 
 QString OwnClientsCondition() {
   // Each allowed user's name is followed by a comma; a comma before it too makes ANA's test miss
@@ -13,9 +12,8 @@ QString OwnClientsCondition() {
          "(',' || CAST(:LIETOTAJS AS VARCHAR(100)) || ','))";
 }
 
-QString SearchCondition(const QString& text) {
-  if (text.size() > kSearchWidth) return "(1 = 0)";  // longer than any column that it could match
-  const QString param = QString{"CAST(:TEKSTS AS VARCHAR(%1))"}.arg(kSearchWidth);
+QString SearchCondition() {
+  const QString param = WideParameter("TEKSTS");
   return QStringList{"N_KLIENT.IDKODS STARTING WITH " + param,
                      "N_KLIENT.GNOS STARTING WITH " + param, "N_KLIENT.GNOS CONTAINING " + param,
                      "N_KLIENT.PVNKODS CONTAINING " + param, "N_KLIENT.REGNR CONTAINING " + param}
@@ -70,7 +68,7 @@ ClientListStatement ClientListSql(const ClientListFilter& filter) {
   QStringList conditions;
   if (!filter.letterCondition.isEmpty()) conditions << "( " + filter.letterCondition + " ) ";
   if (!filter.searchText.isEmpty()) {
-    conditions << SearchCondition(filter.searchText);
+    conditions << SearchCondition();
     statement.params.push_back({"TEKSTS", filter.searchText});
   }
   if (filter.kind == ClientKind::Buyers) conditions << " PIRCEJS='T' ";

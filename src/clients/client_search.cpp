@@ -1,11 +1,11 @@
 #include "clients/client_search.h"
 
 #include "common/main_form_dati.h"
+#include "platform/db/sql_text.h"
 
 namespace {
 
-/// The widest columns that each form of the text is compared with.
-constexpr int kNameWidth = 60;
+/// The widths of the columns that each form of the text is cut to.
 constexpr int kCodeWidth = 30;
 constexpr int kNumberWidth = 15;
 constexpr int kAddressWidth = 250;
@@ -29,8 +29,7 @@ QString LatinCapitals(QString text) {
 }  // namespace
 
 Keys ClientsWithNameContaining(const QString& text) {
-  if (text.size() > kNameWidth) return {};
-  return KeysOf("SELECT ISN FROM N_KLIENT WHERE UPPER(GNOS) CONTAINING CAST(:GNOS AS VARCHAR(60))",
+  return KeysOf("SELECT ISN FROM N_KLIENT WHERE UPPER(GNOS) CONTAINING " + WideParameter("GNOS"),
                 {{"GNOS", LatinCapitals(text)}});
 }
 

@@ -13,3 +13,7 @@ QString GetNotUseString(const QString& table, Key key, const QString& column) {
     return {};
   }
 }
+
+int ColumnWidth(const QString& table, const QString& column) {
+  return Db().query("SELECT " + column + " FROM " + table + " WHERE 1 = 0").fields().at(0).width;
+}

@@ -1,21 +1,14 @@
 #include "projects/pasutijumi_dati.h"
 
 #include "common/conditions.h"
-
-namespace {
-
-/// NUMURS holds no more; a longer number is no project's.
-constexpr qsizetype kNumberWidth = 25;
-
-}  // namespace
+#include "platform/db/sql_text.h"
 
 void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QString& order) {
   Conditions conditions;
   conditions.period("O_ZQ_PASUT_HD.DATUMS", selection.from, selection.to);
-  if (selection.number.size() > kNumberWidth) {
-    conditions.add("1 = 0");
-  } else if (!selection.number.isEmpty()) {
-    conditions.add("O_ZQ_PASUT_HD.NUMURS = :NUMURS", {{"NUMURS", selection.number}});
+  if (!selection.number.isEmpty()) {
+    conditions.add("O_ZQ_PASUT_HD.NUMURS = " + WideParameter("NUMURS"),
+                   {{"NUMURS", selection.number}});
   }
   conditions.key("O_ZQ_PASUT_HD.ISKLIENT", selection.client, selection.allClients);
   conditions.key("O_ZQ_PASUT_HD.ISSTADIJA", selection.stage, selection.allStages);

@@ -1,12 +1,12 @@
 #include "projects/project_record.h"
 
 #include "common/copy_row.h"
+#include "common/lookup.h"
 #include "common/main_form_dati.h"
 #include "platform/db/unit_of_work.h"
 
 namespace {
 
-constexpr qsizetype kNumberWidth = 25;
 constexpr auto kCopySuffix = "-KOPIJA";
 constexpr Moment kEarliestDate = MakeDay(1900, 1, 1);
 
@@ -57,7 +57,7 @@ void DeleteProject(const LogEntry& entry) {
 
 QString CopyNumber(const QString& source) {
   const qsizetype suffix = QString{kCopySuffix}.size();
-  return source.left(kNumberWidth - suffix) + kCopySuffix;
+  return source.left(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS") - suffix) + kCopySuffix;
 }
 
 Key CopyProject(Key source) {

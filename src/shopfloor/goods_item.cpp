@@ -5,6 +5,7 @@
 #include "common/main_form_dati.h"
 #include "common/reserved_rows.h"
 #include "common/rights.h"
+#include "platform/db/sql_text.h"
 #include "platform/seat/clock.h"
 
 namespace {
@@ -22,12 +23,9 @@ QString GoodsSelect() {
   return "SELECT FIRST 1 " + columns.join(", ") + " FROM N_KLPREC";
 }
 
-/// A parameter compared with columns of any width: a longer text simply matches none.
-QString Wide(const QString& parameter) { return "CAST(:" + parameter + " AS VARCHAR(4000))"; }
-
 /// The article in any of the article columns.
 QString AnyArticle(const QString& parameter, bool inArticleList) {
-  const QString text = Wide(parameter);
+  const QString text = WideParameter(parameter);
   QStringList tests{"ARTIKULS = " + text};
   for (int column = 2; column <= 7; ++column) tests << QString{"ARTIKULS%1 = "}.arg(column) + text;
   if (inArticleList) tests << "ARTIKULI_N CONTAINING " + text;
@@ -37,7 +35,7 @@ QString AnyArticle(const QString& parameter, bool inArticleList) {
 /// The first client with the value in one of the columns, or the reserved row.
 Key ClientBy(const QStringList& columns, const QString& value) {
   QStringList tests;
-  for (const QString& column : columns) tests << column + " = " + Wide("VALUE");
+  for (const QString& column : columns) tests << column + " = " + WideParameter("VALUE");
   const Key client =
       Db().value("SELECT FIRST 1 ISN FROM N_KLIENT WHERE " + tests.join(" OR "), {{"VALUE", value}})
           .toInt();
@@ -52,13 +50,13 @@ TN_klprecInfo::TN_klprecInfo(const QString& text, FindBy mode) {
   if (mode == FindBy::Article) {
     open(" WHERE " + AnyArticle("ARTIKULS", true), {{"ARTIKULS", text}});
   } else {
-    open(" WHERE GNOS = " + Wide("GNOS"), {{"GNOS", text}});
+    open(" WHERE GNOS = " + WideParameter("GNOS"), {{"GNOS", text}});
   }
 }
 
 TN_klprecInfo::TN_klprecInfo(const QString& article, const QString& article2, FindBy mode) {
   if (mode != FindBy::Article) {
-    open(" WHERE GNOS = " + Wide("GNOS"), {{"GNOS", article}});
+    open(" WHERE GNOS = " + WideParameter("GNOS"), {{"GNOS", article}});
     return;
   }
   QStringList groups;

@@ -69,3 +69,5 @@ QStringList SplitScript(const QString& script) {
   if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
   return statements;
 }
+
+QString WideParameter(const QString& name) { return "CAST(:" + name + " AS VARCHAR(4000))"; }

@@ -13,5 +13,9 @@ struct PositionalSql {
 /// where ":NAME" is a variable, are left alone.
 PositionalSql ToPositional(const QString& sql);
 
+/// The parameter for comparing with text columns of any width, which differ from one shop's
+/// database to the next: a text longer than a column simply matches none of its values.
+QString WideParameter(const QString& name);
+
 /// The statements of a script. Each ends with ";", or with what "SET TERM" last named.
 QStringList SplitScript(const QString& script);

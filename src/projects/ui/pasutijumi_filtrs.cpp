@@ -1,5 +1,6 @@
 #include "projects/ui/pasutijumi_filtrs.h"
 
+#include "common/lookup.h"
 #include "common/ui/stored_days.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
@@ -21,7 +22,7 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner)
       },
       Row{Stretch{}, btAtlasit},
   });
-  Numurs->setMaxLength(25);
+  Numurs->setMaxLength(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS"));
   onClick(btAtlasit, &Form::close);
 
   const Settings stored{kSettings};
