@@ -89,11 +89,21 @@ class FirstWeek : public WindowTest {
     for (qsizetype row = 0; row < works.size(); ++row) rows << works[row] + '|' + states[row];
     return rows;
   }
+  /// Every time record as "worker|work|start|end", by start.
   QStringList timeRecords() {
     return stored(
         "SELECT A.GNOS, K.GNOS, T.TIME_START, T.TIME_END FROM O_ZQ_TIME T "
         "JOIN N_AGENTS A ON A.ISN = T.ISAGENTS JOIN O_ZQ_DARBI D ON D.ISN = T.ISZQDARBI "
         "JOIN N_KLPREC K ON K.ISN = D.ISPRECE ORDER BY T.TIME_START, A.GNOS");
+  }
+  /// The inventory program, which shares the database, takes goods into the base store; this one
+  /// does not.
+  static void receive(const QString& goods, double quantity) {
+    Db().execute(
+        "EXECUTE PROCEDURE UPDATETEKATLIK :ISPRECE, :ISNODALA, :DAUDZUMS, 'F', 1",
+        {{"ISPRECE", Db().value("SELECT ISN FROM N_KLPREC WHERE GNOS = :GNOS", {{"GNOS", goods}})},
+         {"ISNODALA", Db().value("SELECT ISN FROM N_DEPART WHERE BAZE_FLAG = 'T'")},
+         {"DAUDZUMS", quantity}});
   }
   /// Each goods' stock in each store that holds any, as "store|goods|quantity".
   QStringList stocks() {

@@ -91,15 +91,10 @@ void FirstWeek::makeStationsAndStores() {
   snap("first-week");
   // The inventory program marks the store that takes what is made; this one does not edit it.
   Db().execute("UPDATE N_DEPART SET GALV_NODALA = 'T' WHERE GNOS = 'Gatavā produkcija'");
-  // It also took in the opening stock: 200 m of beams, 50 m2 of wool and 40 m2 of film.
-  for (const auto& [goods, quantity] : std::vector<std::pair<QString, double>>{
-           {"Brusa C24 45x195", 200}, {"Akmens vate 200 mm", 50}, {"Tvaika barjeras plēve", 40}}) {
-    Db().execute(
-        "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
-        "SELECT N_KLPREC.ISN, N_DEPART.ISN, 'F', :QUANTITY FROM N_KLPREC, N_DEPART "
-        "WHERE N_KLPREC.GNOS = :GOODS AND N_DEPART.BAZE_FLAG = 'T'",
-        {{"GOODS", goods}, {"QUANTITY", quantity}});
-  }
+  // It also took in the opening stock: 100 m of beams, 50 m2 of wool and 40 m2 of film.
+  receive("Brusa C24 45x195", 100);
+  receive("Akmens vate 200 mm", 50);
+  receive("Tvaika barjeras plēve", 40);
 }
 
 void FirstWeek::fillAgent(const QString& name, const QString& card, const QString& rate,

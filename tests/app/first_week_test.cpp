@@ -11,13 +11,19 @@
 #include "support/read_back.h"
 
 void FirstWeek::tuesday() {
-  // The team comes at eight. Jānis is offered the frame, as its plan says, with half its pay.
+  // The team comes at eight, but the frame needs 120 m of beams and the store has 100.
   at("28.04.2026 08:00");
   toTerminal();
   swipe("1001");
+  EXPECT_EQ(screen(), "Sazināties ar darba vadītāju");
+  EXPECT_THAT(shownWork(), testing::Each(QString{}));
+  // The store takes in more; now Jānis is offered the frame, as its plan says, with half its pay.
+  receive("Brusa C24 45x195", 100);
+  at("28.04.2026 08:05");
+  swipe("1001");
   EXPECT_EQ(screen(), "Darbs nav uzsākts | Darbu sāku");
   EXPECT_THAT(shownWork(), ElementsAre("Karkasa montāža", "Karkasa brigāde", "Māris Krūmiņš",
-                                       "8:00 28.04", "14:30 28.04", "90,00", "60,00"));
+                                       "8:05 28.04", "14:35 28.04", "90,00", "60,00"));
   snap("first-week");
   click("btDarbuSaku");
   at("28.04.2026 08:10");
@@ -50,6 +56,8 @@ void FirstWeek::tuesday() {
   });
   click("btNepienemt");
   EXPECT_THAT(controlList(), ElementsAre("Karkasa montāža|Labošanā", "Siltināšana|Nav uzsākts"));
+  EXPECT_THAT(column("grdZQDarbuKontrole", "Līdz beigām"), ElementsAre("0:50", ""))
+      << "the extra hour runs from 14:30, when it was sent to control";
 
   // Corrected, it goes back to control, and the beams, already moved on, are not moved again.
   at("28.04.2026 15:40");
@@ -68,7 +76,7 @@ void FirstWeek::tuesday() {
   EXPECT_THAT(questions(), ElementsAre("Vai tiešām vēlaties pieņemt darbu ?"));
   // Acceptance closed both records at 16:00, each in two pieces around lunch.
   EXPECT_THAT(timeRecords(),
-              ElementsAre("Jānis Liepa|Karkasa montāža|28.04.2026 8:00:00|28.04.2026 12:00:00",
+              ElementsAre("Jānis Liepa|Karkasa montāža|28.04.2026 8:05:00|28.04.2026 12:00:00",
                           "Māris Krūmiņš|Karkasa montāža|28.04.2026 8:10:00|28.04.2026 12:00:00",
                           "Jānis Liepa|Karkasa montāža|28.04.2026 12:30:00|28.04.2026 16:00:00",
                           "Māris Krūmiņš|Karkasa montāža|28.04.2026 12:30:00|28.04.2026 16:00:00"));
@@ -164,7 +172,7 @@ void FirstWeek::correctATimeRecord() {
   clickTitle("grdZQ_O_TIME", "Sākuma laiks");
   snap("first-week");
   EXPECT_THAT(column("grdZQ_O_TIME", "Sākuma laiks"),
-              ElementsAre("28.04.2026 8:00:00", "28.04.2026 12:30:00", "28.04.2026 16:05:00",
+              ElementsAre("28.04.2026 8:05:00", "28.04.2026 12:30:00", "28.04.2026 16:05:00",
                           "29.04.2026 8:00:00"));
   // Tuesday is locked by now.
   clickRow("grdZQ_O_TIME", 2);
@@ -235,22 +243,22 @@ TEST_F(FirstWeek, FromAnEmptyDatabaseToTheMonthsPay) {
   // clocked on it in the period; the hours are those of the closed records, net of the breaks.
   // - Karkasa montāža: net 120, gross 120 + 30 + 30 = 180, shared by two: 60 and 90 each.
   // - Siltināšana: net 60, gross 90, shared by two: 30 and 45 each.
-  // Jānis Liepa, 11,00 an hour: 8:00-12:00 and 12:30-16:00 on the frame, 16:05-17:00 and, as
-  //   corrected, 8:30-9:45 on the wool: 4 + 3,5 + 0,9167 + 1,25 = 9,6667 hours; 90 net, 135
-  //   gross, 135 / 9,6667 = 13,97 an hour.
+  // Jānis Liepa, 11,00 an hour: 8:05-12:00 and 12:30-16:00 on the frame, 16:05-17:00 and, as
+  //   corrected, 8:30-9:45 on the wool: 3,9167 + 3,5 + 0,9167 + 1,25 = 9,5833 hours; 90 net, 135
+  //   gross, 135 / 9,5833 = 14,09 an hour.
   // Māris Krūmiņš, 10,50 an hour: 8:10-12:00 and 12:30-16:00, 16:10-17:00 and 8:00-9:45:
   //   3,8333 + 3,5 + 0,8333 + 1,75 = 9,9167 hours; 90 net, 135 gross, 135 / 9,9167 = 13,61.
   at("30.04.2026 16:00");
   makePayReport("01.04.2026", "30.04.2026", "Darba apmaksa aprīlī.pdf");
   EXPECT_THAT(PdfRows(inFolder("Darba apmaksa aprīlī.pdf")),
               testing::IsSupersetOf({"Darba apmaksa 01.04.2026-30.04.2026",
-                                     "Jānis Liepa 135,00 90,00 11,00 13,97",
+                                     "Jānis Liepa 135,00 90,00 11,00 14,09",
                                      "Māris Krūmiņš 135,00 90,00 10,50 13,61"}));
   const QStringList sheet = SheetRows(inFolder("DarbaApmaksa.XLSX"));
   ASSERT_EQ(sheet.size(), 3);
   EXPECT_EQ(sheet[0],
             R"(["DARBINIEKS","SAMAKSABRUTO","SUMMANETO","PIESKIRTALIKME","NOSTRADATALIKME"])");
-  EXPECT_THAT(sheet[1].toStdString(), testing::StartsWith(R"(["Jānis Liepa",135,90,11,13.965)"));
+  EXPECT_THAT(sheet[1].toStdString(), testing::StartsWith(R"(["Jānis Liepa",135,90,11,14.086)"));
   EXPECT_THAT(sheet[2].toStdString(),
               testing::StartsWith(R"(["Māris Krūmiņš",135,90,10.5,13.613)"));
 
