@@ -1,12 +1,29 @@
 #include "reports/report_columns.h"
 
 #include "platform/base/numbers.h"
+#include "platform/report/text_metrics.h"
 
 namespace {
 
 /// Room between a text and the rules beside it.
 constexpr double kPadding = 0.7_mm;
 constexpr double kRule = 0.5_mm;
+/// A heading whose longest word is wider than its column gets smaller, down to this size, before
+/// that word is broken.
+constexpr double kHeadingPoints = 8;
+constexpr double kLeastHeadingPoints = 6;
+
+/// Bold, at the largest size at which no word of the heading breaks across lines.
+TextStyle HeadingStyle(const QString& heading, double width) {
+  TextStyle style{.points = kHeadingPoints, .bold = true};
+  const QStringList words = heading.simplified().split(' ', Qt::SkipEmptyParts);
+  const auto breaks = [&] {
+    return std::ranges::any_of(
+        words, [&](const QString& word) { return WrapText(word, style, width).size() > 1; });
+  };
+  while (style.points > kLeastHeadingPoints && breaks()) style.points -= 0.5;
+  return style;
+}
 
 bool IsNumeric(const Column& column) {
   return column.sheet.type == kExcelFloat || column.sheet.type == kExcelInteger;
@@ -46,7 +63,7 @@ SheetColumn Integer(const QString& name) { return {name, kExcelInteger}; }
 Band ColumnHeaderBand(const std::vector<Column>& columns) {
   Band band = ColumnsBand(columns, [](const Column& column) -> std::optional<Cell> {
     Cell cell = Label(column.heading, 0, 0, Qt::AlignHCenter);
-    cell.style = {.points = 8, .bold = true};
+    cell.style = HeadingStyle(column.heading, column.width - 2 * kPadding);
     return cell;
   });
   band.name = "QRBand3";

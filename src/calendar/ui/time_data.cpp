@@ -49,6 +49,7 @@ TTimeData::TTimeData(QWidget* owner)
       },
       Grow(grdZQ_O_TIME),
   });
+  TabOrder({grdZQ_O_TIME, BtNew, BtEdit, BtDelete, BtSave, BtFiltrs, BtClose});
   layout()->setMenuBar(menu);
 
   Bind(ISAGENTS, O_TIME, "ISAGENTS");

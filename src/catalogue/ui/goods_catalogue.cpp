@@ -72,8 +72,12 @@ QWidget* Tn_klprec::groupPane() {
   btJaunaGrupa->setToolTip("Jauna preču grupa");
   btLabotGrupu->setToolTip("Labot preču grupu");
   btDzestGrupu->setToolTip("Dzēst preču grupu");
-  return Page("GrupuPanelis",
-              Flush(Column{Row{btJaunaGrupa, btLabotGrupu, btDzestGrupu, Stretch{}}, TreeView1}));
+  QWidget* pane = Page("GrupuPanelis", Flush(Column{
+                                           Row{btJaunaGrupa, btLabotGrupu, btDzestGrupu, Stretch{}},
+                                           TreeView1,
+                                       }));
+  TabOrder({TreeView1, btJaunaGrupa, btLabotGrupu, btDzestGrupu});
+  return pane;
 }
 
 QWidget* Tn_klprec::listPage() {
@@ -84,9 +88,11 @@ QWidget* Tn_klprec::listPage() {
   shMeklet->setPlaceholderText("Nosaukums vai artikuls");
   shMeklet->setClearButtonEnabled(true);
   shMeklet->setMinimumWidth(220);
-  return Page("SarakstsSheet", Column{Row{NewN_KLPREC, SpKopetJaunam, SpDzestPreci, Grow(shMeklet),
-                                          btMeklet, Stretch{}, Atlikt},
-                                      grdN_KLPREC});
+  QWidget* page = Page("SarakstsSheet", Column{Row{NewN_KLPREC, SpKopetJaunam, SpDzestPreci,
+                                                   Grow(shMeklet), btMeklet, Stretch{}, Atlikt},
+                                               grdN_KLPREC});
+  TabOrder({shMeklet, btMeklet, grdN_KLPREC, NewN_KLPREC, SpKopetJaunam, SpDzestPreci, Atlikt});
+  return page;
 }
 
 void Tn_klprec::buildMenu() {

@@ -22,6 +22,7 @@ TKlasifikators::TKlasifikators(QWidget* owner, const QString& rightCode)
       Row{btJauns, btKopet, btLabot, btDzest, Stretch{}, btAizvert},
       grdKlasifikators,
   });
+  TabOrder({grdKlasifikators, btJauns, btKopet, btLabot, btDzest, btAizvert});
   grdKlasifikators->setColumns(rows_, {{"GNOS", "Nosaukums", 380}, {"ISN", "Iekšējais Nr", 90}});
   LoadGridSetup(grdKlasifikators);
   onClick(btJauns, &TKlasifikators::JaunsClick);

@@ -39,11 +39,8 @@ GoodsRecordPage::GoodsRecordPage(GoodsRecordHost& host) : Panel("Dati1Sheet"), h
   };
   setLayout(
       Column{Row{Grow(record, 3), Grow(Image1, 2)}, Row{shZimjuSkaits, Stretch{}, btSaveDati}});
-  QWidget* order[] = {
-      EdArtikuls,       GNOS,        GNOS2,      INOS,       shNodoklis, ARTIKULS2, ARTIKULS3,
-      CheckPAKALPOJUMS, cmbPRECGRUP, MERVIENIBA, btSaveDati, cmbColor,   PARDCENA1, shPard1BEZ};
-  for (size_t index = 1; index < std::size(order); ++index)
-    setTabOrder(order[index - 1], order[index]);
+  TabOrder({EdArtikuls, GNOS, GNOS2, INOS, shNodoklis, ARTIKULS2, ARTIKULS3, CheckPAKALPOJUMS,
+            cmbPRECGRUP, MERVIENIBA, btSaveDati, cmbColor, PARDCENA1, shPard1BEZ});
 
   Bind(EdArtikuls, EditN_KLPREC, "ARTIKULS");
   Bind(GNOS, EditN_KLPREC, "GNOS");

@@ -31,6 +31,16 @@ QGroupBox* Group(const QString& title, QLayout* content) {
   return group;
 }
 
+void TabOrder(std::initializer_list<QWidget*> controls) {
+  // The chain is a ring: were the last control of the window to come before its first, Qt would
+  // find them in order already. A stop at the end of the ring lets the first move all the same.
+  QWidget end{(*controls.begin())->window()};
+  end.setFocusPolicy(Qt::TabFocus);
+  for (const auto* next = controls.begin() + 1; next < controls.end(); ++next) {
+    QWidget::setTabOrder(*(next - 1), *next);
+  }
+}
+
 QWidget* Page(const QString& name, QLayout* content) {
   auto* page = new QWidget;
   page->setObjectName(name);

@@ -73,3 +73,6 @@ QLayout* Flush(QLayout* layout);
 QGroupBox* Group(const QString& title, QLayout* content);
 /// A plain widget around a layout, such as a page of a tab widget.
 QWidget* Page(const QString& name, QLayout* content);
+
+/// Tab moves through the controls in this order, from the first on; they are laid out already.
+void TabOrder(std::initializer_list<QWidget*> controls);

@@ -19,6 +19,8 @@ NotesPage::NotesPage(TPasutijumiDati& data)
       PIEZIMES_PIEZIMES,
       Grow(grdZQ_O_PASUT_PIEZIMES),
   });
+  TabOrder(
+      {grdZQ_O_PASUT_PIEZIMES, btNewPiezimes, btEditPiezimes, btDeletePiezimes, btSavePiezimes});
   PIEZIMES_PIEZIMES->setMaximumHeight(140);
 
   Bind(edDatumsPiezimes, O_PASUT_PIEZIMES, "DATUMS");

@@ -36,6 +36,8 @@ ProjectsPage::ProjectsPage(TPasutijumiDati& data, TPasutijumiFiltrs& filter)
       },
       Grow(grdZQ_O_PASUT_HD),
   });
+  TabOrder({grdZQ_O_PASUT_HD, BtNew, btCopyProjekts, BtEdit, BtDelete, BtSave, BtFiltrs, btFaili,
+            BtClose});
   for (auto* memo : {PRODUKTI_LIST, KOMENTARS}) memo->setMaximumHeight(120);
 
   Bind(edDatums, O_PASUT_HD, "DATUMS");

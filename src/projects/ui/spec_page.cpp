@@ -45,6 +45,7 @@ SpecPage::SpecPage(TPasutijumiDati& data)
       },
       Grow(grdZQ_O_SPEC),
   });
+  TabOrder({grdZQ_O_SPEC, btNewSpec, btEditSpec, btDeleteSpec, btSaveSpec, btPrintSpec});
   SPEC_PIEZIMES->setMaximumHeight(180);
   Tint({VIETA, cmbSpecIsklient, DAUDZUMS}, kNeededField);
   for (QLabel* shown : {PRODUKTS, SPECIFIKACIJA}) {

@@ -48,6 +48,7 @@ TDarbinProduktivSalidzin::TDarbinProduktivSalidzin(QWidget* owner)
       Grow(pgLappuses),
       Row{Stretch{}, btClose},
   });
+  TabOrder({grdZQDarbuPlans, btAtlase, btAtskVeidot});
 
   // A threshold or a colour that changes repaints the rows at once.
   const auto repaint = [this] { grdZQDarbuPlans->viewport()->update(); };
