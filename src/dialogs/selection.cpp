@@ -93,7 +93,7 @@ Selection::Selection(const std::vector<ListedRow>& ticked, bool reversed, int li
     names_ << row.name.trimmed();
   }
   std::ranges::sort(keys_);
-  keys_.erase(std::ranges::unique(keys_).begin(), keys_.end());
+  keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
 }
 
 Selection::Extent Selection::extent() const {

@@ -36,7 +36,7 @@ std::vector<GridColumn> ListColumns() {
 }
 
 Value ShE_Klients(const Record& row) {
-  const Value marked = row["E_KLIENTS"];
+  const Value& marked = row["E_KLIENTS"];
   return marked == "T" || marked == "1" ? Value{"X"} : Value{};
 }
 

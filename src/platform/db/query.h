@@ -41,6 +41,7 @@ class Query {
       return *this;
     }
     bool operator==(std::default_sentinel_t) const { return query_ == nullptr; }
+    bool operator!=(std::default_sentinel_t) const { return query_ != nullptr; }
 
    private:
     Query* query_;

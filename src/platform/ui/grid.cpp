@@ -79,6 +79,7 @@ std::vector<Record> Grid::selectedRows() const {
   for (const QModelIndex& index : selectionModel()->selectedRows()) indexes.insert(index.row());
   if (indexes.empty() && dataset() && !dataset()->isEmpty()) indexes.insert(dataset()->position());
   std::vector<Record> rows;
+  rows.reserve(indexes.size());
   for (const int index : indexes) rows.push_back(dataset()->row(index));
   return rows;
 }

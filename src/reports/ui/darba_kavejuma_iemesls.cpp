@@ -72,7 +72,7 @@ void TPrDarbaKavejumaIemesls::prepare() { now_ = Now(); }
 
 ReportForm::Calculations TPrDarbaKavejumaIemesls::calculations() const {
   const Moment now = now_;
-  constexpr Duration kEver = Duration::max();
+  static constexpr Duration kEver = Duration::max();
   return {
       {"Lidz4_h",
        [now](const Record& row) {
