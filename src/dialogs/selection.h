@@ -29,7 +29,6 @@ class Selection {
 
   /// False when nothing, or everything, is chosen.
   bool restricts() const;
-  bool isReversed() const { return reversed_; }
   /// The ticked rows' keys, from the lowest; a reversed selection leaves them out.
   const Keys& keys() const { return keys_; }
 

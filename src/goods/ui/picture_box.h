@@ -13,7 +13,6 @@ class PictureBox : public QLabel {
   /// Shows the bytes of a PNG or JPEG file; throws for anything else, and then shows what it did.
   void showPicture(const QByteArray& bytes);
   void clearPicture();
-  bool hasPicture() const { return !picture_.isNull(); }
 
  signals:
   void clicked();

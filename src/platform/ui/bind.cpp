@@ -168,12 +168,6 @@ void BindText(QComboBox* box, Dataset& data, const QString& field) {
   if (box->isEditable()) binding->storeOn(box->lineEdit(), &QLineEdit::textEdited, read);
 }
 
-void BindIndex(QComboBox* box, Dataset& data, const QString& field) {
-  const auto show = [box](const Value& value) { box->setCurrentIndex(value.toInt()); };
-  (new Binding{box, data, field, show, EnabledWhileEditing(box)})
-      ->storeOn(box, &QComboBox::activated, [box] { return Value{box->currentIndex()}; });
-}
-
 void Bind(RadioGroup* group, Dataset& data, const QString& field) {
   const auto show = [group](const Value& value) { group->setIndex(value.toInt()); };
   (new Binding{group, data, field, show, EnabledWhileEditing(group)})

@@ -21,8 +21,6 @@ void Bind(QCheckBox* box, Dataset& data, const QString& field);
 void Bind(LookupBox* box, Dataset& data, const QString& field);
 /// The field holds the box's text, typed or chosen.
 void BindText(QComboBox* box, Dataset& data, const QString& field);
-/// The field holds the position of the choice; NULL shows as the first.
-void BindIndex(QComboBox* box, Dataset& data, const QString& field);
 void Bind(RadioGroup* group, Dataset& data, const QString& field);
 /// The field holds a day.
 void Bind(DateEdit* date, Dataset& data, const QString& field);

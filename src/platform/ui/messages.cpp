@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -40,16 +39,6 @@ bool Ask(const QString& question, const QString& caption) {
   if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::Question, question}).has_value();
   return RunBox(QMessageBox::Question, question, caption, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
-}
-
-std::optional<QString> AskText(const QString& caption, const QString& label,
-                               const QString& initial) {
-  if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::Text, label});
-  bool accepted = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, label,
-                                             QLineEdit::Normal, initial, &accepted);
-  if (!accepted) return std::nullopt;
-  return text;
 }
 
 std::optional<QString> AskFileToOpen(const QString& filter, const QString& start,

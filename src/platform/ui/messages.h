@@ -13,16 +13,14 @@ void ShowFailure(const QString& text);
 bool Ask(const QString& question, const QString& caption = {});
 
 // These give nothing when the user cancels. A filter reads "Attēli (*.png *.jpg)".
-std::optional<QString> AskText(const QString& caption, const QString& label,
-                               const QString& initial = {});
 std::optional<QString> AskFileToOpen(const QString& filter = {}, const QString& start = {},
                                      const QString& caption = {});
 std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested);
 
 struct Prompt {
-  enum class Kind { Message, Question, Text, File };
+  enum class Kind { Message, Question, File };
   Kind kind;
-  /// The message, the question, the input's label or the file filter.
+  /// The message, the question or the file filter.
   QString text;
 };
 
