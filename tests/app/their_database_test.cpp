@@ -123,6 +123,8 @@ class TheirDatabase : public SeatTest, public Person {
   static constexpr auto kWork = "Līmētās sijas ēvelēšana";
   static constexpr auto kTeam = "Līmēto koka konstrukciju, karkasa māju un jumtu montāžas brigāde";
   static constexpr auto kProject = "P-2026/ZIEMEĻVIDZEME/LIEPAS-17";
+  static constexpr auto kNote =
+      "Ēvelēt līdz 88 mm; mitrums — ne vairāk kā 15 %.\nŠķiedras virzienā!";
   static constexpr auto kRights =
       "!?_TTTT!@_TTTT!B_TTTT01_TTTT!D_TTTT!E_TTTT!H_TTTT!I_TTTT!J_TTTT!K_TTTT!L_TTTT!N_TTTT!O_TTTT"
       "!P_TTTT!R_TTTT!S_TTTT";
@@ -152,12 +154,20 @@ void TheirDatabase::catalogue() {
   type("EdArtikuls", "ĒVELĒŠANA-LĪMĒTĀ-SIJA-90X270");
   choose("MERVIENIBA", "st");
   click("CheckPAKALPOJUMS");
+  type("PARDCENA1", "24.2");
   click("btSaveDati");
   EXPECT_THAT(stored("SELECT ARTIKULS, MERVIENIBA, PAKALPOJ, IEVKODS, SVITRKODS_VEIDS, FILIALE "
                      "FROM N_KLPREC WHERE GNOS = 'Līmētās sijas ēvelēšana'"),
               ElementsAre("ĒVELĒŠANA-LĪMĒTĀ-SIJA-90X270|st|T|MEISTARĪTE|EAN13|Centrālā noliktava"));
   type("shMeklet", "ĒVELĒŠANA-LĪMĒTĀ-SIJA-90X270\r");
-  EXPECT_THAT(column("grdN_KLPREC", "Nosaukums"), ElementsAre("Līmētās sijas ēvelēšana"));
+  EXPECT_THAT(column("grdN_KLPREC", "Nosaukums"), ElementsAre(kWork));
+
+  click("SpKopetJaunam");
+  type("GNOS", "Līmētās sijas slīpēšana");
+  click("btSaveDati");
+  EXPECT_THAT(stored("SELECT ARTIKULS, MERVIENIBA, PAKALPOJ, SVITRKODS_VEIDS, PARDCENA1_BEZ_PVN "
+                     "FROM N_KLPREC WHERE GNOS = 'Līmētās sijas slīpēšana'"),
+              ElementsAre("NULL|st|T|EAN13|20"));
 
   choose("TreeView1", "Kokmateriāli");
   clickRow("grdN_KLPREC", rowOf("grdN_KLPREC", "Brusa C24 45x195"));
@@ -176,12 +186,22 @@ void TheirDatabase::clients() {
     type("edGNOS", kClient);
     click("CheckPIRCEJS");
     type("PILSETA", "Valmiera");
+    type("ADRESE", "Rīgas iela 4");
     click("btSave");
   });
   click("NewKlients");
   EXPECT_THAT(stored("SELECT PIRCEJS, PILSETA, KREDITLIMITS, IEVKODS FROM N_KLIENT WHERE GNOS = :N",
                      {{"N", kClient}}),
               ElementsAre("T|Valmiera|0|NULL"));
+  inNextDialog([this] {
+    type("edGNOS", "Ziemeļvidzemes koka mājas, Cēsu filiāle");
+    type("PILSETA", "Cēsis");
+    click("btSave");
+  });
+  click("KopJaunKlients");
+  EXPECT_THAT(stored("SELECT PIRCEJS, PILNA_ADRESE FROM N_KLIENT WHERE GNOS = :N",
+                     {{"N", "Ziemeļvidzemes koka mājas, Cēsu filiāle"}}),
+              ElementsAre("T|Rīgas iela 4, Cēsis"));
 
   type("shKlienti", QString{kClient} + "\r");
   EXPECT_THAT(column("grdSaraksts", "Nosaukums"), ElementsAre(kClient));
@@ -294,13 +314,14 @@ void TheirDatabase::product() {
 
   choose("pgProdukti", "Darbi un materiāli");
   click("btNewDarbi");
-  pick("btDarbs", "Līmētās sijas");
+  pick("btDarbs", "Līmētās sijas ē");
   type("DARBINIEKU_SK", "1");
   type("STUNDU_SK", "2");
   type("NETO_SUMMA", "30");
   type("IIN_SUMMA", "6");
   type("VSOI_SUMMA", "3");
   choose("KOMANDA_INDIVID", "Individuāli");
+  type("PIEZIMES", kNote);
   click("btSaveDarbi");
   click("btNewDarbi");
   pick("btDarbs", "Karkasa montāža");
@@ -349,6 +370,7 @@ void TheirDatabase::shopFloor() {
   EXPECT_EQ(text("ISDARBINIEKS"), "Ēriks Ļaviņš");
   EXPECT_EQ(text("edDarbs"), kWork);
   EXPECT_EQ(text("edProdukts"), "Ārsienas panelis");
+  EXPECT_EQ(text("edPiezimes"), kNote);
   snap("inventory");
   click("btDarbuSaku");
   at("18.03.2026 11:00");

@@ -73,7 +73,8 @@ class Dataset : public QObject {
   bool edit();
   /// Starts a new row with every field NULL. It joins the rows when it is posted.
   void append();
-  /// Starts a new row with the values of the current one, but for its key.
+  /// Starts a new row with the values of the current one, but for its key and for the columns that
+  /// the database computes.
   void appendCopy();
   void cancel();
   void set(QAnyStringView name, const Value& value);

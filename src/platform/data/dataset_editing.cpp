@@ -6,6 +6,25 @@
 
 void ThrowRowIsGone() { throw Error{"Ieraksts nav atrasts, to ir izdzēsis cits lietotājs !!!"}; }
 
+namespace {
+
+/// The columns of the table that the database computes. A shop's database may have some that our
+/// schema lacks, and writing one fails.
+QStringList ComputedColumns(Connection& db, const QString& table) {
+  QStringList names;
+  if (table.isEmpty()) return names;
+  for (const Record& row :
+       db.query("SELECT R.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS R "
+                "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                "WHERE R.RDB$RELATION_NAME = :NAME AND F.RDB$COMPUTED_BLR IS NOT NULL",
+                {{"NAME", table}})) {
+    names << row.at(0).toText();
+  }
+  return names;
+}
+
+}  // namespace
+
 Value Dataset::operator[](QAnyStringView name) const {
   if (!isOpen()) return {};
   const size_t column = fields_->indexOf(name);
@@ -38,9 +57,11 @@ void Dataset::append() {
 void Dataset::appendCopy() {
   cancel();
   if (isEmpty()) ThrowRowIsGone();
+  const QStringList computed = ComputedColumns(db_, table_);
   std::map<size_t, Value> copied;
   for (size_t column = 0; column < fields_->size() - formulas_.size(); ++column) {
-    if ((*fields_)[column].name != u"ISN") copied[column] = stored(column);
+    const QString& name = (*fields_)[column].name;
+    if (name != u"ISN" && !computed.contains(name)) copied[column] = stored(column);
   }
   input_ = std::move(copied);
   setState(State::Insert);
