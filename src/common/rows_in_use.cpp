@@ -1,6 +1,5 @@
 #include "common/rows_in_use.h"
 
-#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -60,14 +59,21 @@ const std::map<QString, std::vector<Reference>>& References() {
 
 }  // namespace
 
-void ThrowIfInUse(const QString& table, Key key) {
-  const auto found = References().find(table);
-  if (found == References().end()) return;
-  QStringList cases;
-  for (const auto& [user, column] : found->second) {
-    cases << QString{"WHEN EXISTS (SELECT 1 FROM %1 WHERE %1.%2 = :ISN) THEN '%1.%2'"}.arg(user,
-                                                                                           column);
+QStringList ReferencesTo(const QString& table) {
+  QStringList columns;
+  if (const auto found = References().find(table); found != References().end()) {
+    for (const auto& [user, column] : found->second) columns << QString{user} + '.' + column;
   }
+  return columns;
+}
+
+void ThrowIfInUse(const QString& table, Key key) {
+  QStringList cases;
+  for (const QString& column : ReferencesTo(table)) {
+    cases << QString{"WHEN EXISTS (SELECT 1 FROM %1 WHERE %2 = :ISN) THEN '%2'"}.arg(
+        column.section('.', 0, 0), column);
+  }
+  if (cases.isEmpty()) return;
   const Value user =
       Db().value("SELECT CASE " + cases.join(' ') + " END FROM RDB$DATABASE", {{"ISN", key}});
   if (!user.isNull()) {

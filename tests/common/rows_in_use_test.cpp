@@ -5,6 +5,8 @@
 
 namespace {
 
+using testing::UnorderedElementsAreArray;
+
 /// On a database without our foreign keys, where nothing but the program refuses.
 class RowsInUse : public ShopTest {
  protected:
@@ -38,6 +40,32 @@ TEST_F(RowsInUse, AreFoundWhereOurForeignKeysWouldHaveRefusedTheDelete) {
     EXPECT_EQ(failure, user.isEmpty() ? "" : "Ierakstu izmanto " + user) << table << ' ' << key;
   }
   EXPECT_THAT(statementsOf([] { ThrowIfInUse("O_ZQ_TIME", 11); }), IsEmpty());
+}
+
+/// Our own schema, whose foreign keys the rule stands in for.
+using OurSchema = ShopTest;
+
+TEST_F(OurSchema, ItsForeignKeysAreTheRowsInUseOfEachTableThatIsDeleted) {
+  std::map<QString, QStringList> keys;
+  for (const QString& row :
+       stored("SELECT TRIM(P.RDB$RELATION_NAME), TRIM(C.RDB$RELATION_NAME) || '.' || "
+              "TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+              "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+              "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+              "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+              "WHERE C.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'")) {
+    keys[row.section('|', 0, 0)] << row.section('|', 1);
+  }
+  for (const auto& [table, columns] : keys) {
+    const QStringList listed = ReferencesTo(table);
+    if (!listed.isEmpty()) {
+      EXPECT_THAT(listed, UnorderedElementsAreArray(columns)) << table;
+    }
+  }
+  for (const auto* table : {"N_AGENTS", "N_DEPART", "N_KLIENT", "N_KLPREC", "N_PRGRUP",
+                            "N_ZQ_STADIJA", "O_ZQ_PASUT_HD", "O_ZQ_PRODUKTS"}) {
+    EXPECT_THAT(ReferencesTo(table), Not(IsEmpty())) << table;
+  }
 }
 
 TEST_F(RowsInUse, KeepTheirRowAndWriteNoLog) {
