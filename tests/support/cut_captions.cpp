@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,24 @@ QSize NeededBy(const QWidget& control) {
   return {};
 }
 
+/// The titles of a list's columns that their columns cut: the whole title, or its longest word
+/// where titles wrap.
+QStringList CutTitles(const QHeaderView& header) {
+  QStringList cut;
+  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  const bool wraps = (header.defaultAlignment() & Qt::TextWordWrap) != 0;
+  for (int section = 0; section < header.count(); ++section) {
+    const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
+    for (const QString& part : wraps ? title.split(' ') : QStringList{title}) {
+      if (header.sectionSize(section) < header.fontMetrics().horizontalAdvance(part) + margins) {
+        cut << title;
+        break;
+      }
+    }
+  }
+  return cut;
+}
+
 QString CaptionOf(const QWidget& control) {
   if (const auto* tabs = qobject_cast<const QTabBar*>(&control)) {
     QStringList texts;
@@ -70,6 +89,12 @@ QStringList CutShort(const QWidget& window) {
   }
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     if (!control->isVisibleTo(&window)) continue;
+    if (const auto* header = qobject_cast<const QHeaderView*>(control);
+        header && header->orientation() == Qt::Horizontal) {
+      for (const QString& title : CutTitles(*header)) {
+        cut << QString{"%1: %2"}.arg(header->parent()->objectName(), title);
+      }
+    }
     const QSize needs = NeededBy(*control);
     if (control->width() < needs.width() || control->height() < needs.height()) {
       cut << QString{"%1: %2 (%3 x %4 for %5 x %6)"}

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-/// The captions that the window shows cut short, each as "name: text"; and the window itself when
-/// it does not fit on the screen. Each control is measured with its own font, so the check holds
-/// in whatever font the machine has.
+/// The captions and column titles that the window shows cut short, each as "name: text"; and the
+/// window itself when it does not fit on the screen. Each control is measured with its own font, so
+/// the check holds in whatever font the machine has.
 QStringList CutShort(const QWidget& window);

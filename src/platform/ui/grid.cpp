@@ -52,7 +52,7 @@ void Grid::setColumns(Dataset& data, std::vector<GridColumn> columns) {
   QHeaderView& header = *horizontalHeader();
   for (int index = 0; const GridColumn& column : model_->columns()) {
     header.moveSection(header.visualIndex(index), index);
-    header.resizeSection(index++, column.width);
+    header.resizeSection(index++, std::max(column.width, titleWidth(column.title)));
   }
   disconnect(following_);
   following_ = connect(&data, &Dataset::currentChanged, this, &Grid::followDataset);
@@ -67,6 +67,16 @@ std::vector<GridColumn> Grid::columns() const {
     shown.back().width = columnWidth(index);
   }
   return shown;
+}
+
+int Grid::titleWidth(const QString& title) const {
+  const QHeaderView& header = *horizontalHeader();
+  const bool wraps = (header.defaultAlignment() & Qt::TextWordWrap) != 0;
+  int widest = 0;
+  for (const QString& word : wraps ? title.split(' ') : QStringList{title}) {
+    widest = std::max(widest, header.fontMetrics().horizontalAdvance(word));
+  }
+  return widest + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
 }
 
 void Grid::setTitleLines(int lines) {

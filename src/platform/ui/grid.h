@@ -11,7 +11,8 @@ class Grid : public QTableView {
  public:
   Grid();
 
-  /// Shows these columns of the dataset; may be called again with others.
+  /// Shows these columns of the dataset; may be called again with others. A column is never made
+  /// narrower than its title, or than the longest word of a title that wraps.
   void setColumns(Dataset& data, std::vector<GridColumn> columns);
   /// The columns in the order, and with the widths, that the user has given them.
   std::vector<GridColumn> columns() const;
@@ -45,6 +46,7 @@ class Grid : public QTableView {
 
  private:
   void followDataset();
+  int titleWidth(const QString& title) const;
 
   DatasetModel* model_ = new DatasetModel;
   QMetaObject::Connection following_;
