@@ -10,6 +10,7 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "clients/ui/client_list.h"
 #include "common/scramble.h"
+#include "planning/ui/darbu_plans.h"
 #include "planning/ui/plan_prepare.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/grid.h"
@@ -361,6 +362,13 @@ void TheirDatabase::plan() {
                      "JOIN N_AGENTS C ON C.ISN = L.ISKOMANDA WHERE L.ISZQDARBS = :W",
                      {{"W", firstWork().toInt()}}),
               ElementsAre("Ēriks Ļaviņš|Ēriks Ļaviņš|18.03.2026 9:00:00|Centrālā noliktava"));
+
+  openFromMenu("Darbuplns1", DarbuPlans);
+  const auto row = column("grdZQDarbuPlans", "Darba nosaukums").indexOf(kWork);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(column("grdZQDarbuPlans", "Darbinieki").at(row), "Ēriks Ļaviņš");
+  EXPECT_EQ(column("grdZQDarbuPlans", "Produkts").at(row), "Ārsienas panelis");
+  snap("inventory");
 }
 
 /// The worker takes the work at the terminal, and sends it to control; the controller accepts it.
