@@ -27,6 +27,7 @@ QString SortSql(const QString& field) {
 }
 
 QString SearchCondition(const QString& text, Params& params) {
+  if (text.size() > kWideTextLength) return "1 = 0";
   params.push_back({"TEKSTS", text});
   const QString typed = WideParameter("TEKSTS");
   return "(G.GNOS CONTAINING " + typed + " OR G.ARTIKULS STARTING WITH " + typed + ')';

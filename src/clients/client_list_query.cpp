@@ -12,7 +12,8 @@ QString OwnClientsCondition() {
          "(',' || CAST(:LIETOTAJS AS VARCHAR(100)) || ','))";
 }
 
-QString SearchCondition() {
+QString SearchCondition(const QString& text) {
+  if (text.size() > kWideTextLength) return "(1 = 0)";  // longer than any column
   const QString param = WideParameter("TEKSTS");
   return QStringList{"N_KLIENT.IDKODS STARTING WITH " + param,
                      "N_KLIENT.GNOS STARTING WITH " + param, "N_KLIENT.GNOS CONTAINING " + param,
@@ -68,7 +69,7 @@ ClientListStatement ClientListSql(const ClientListFilter& filter) {
   QStringList conditions;
   if (!filter.letterCondition.isEmpty()) conditions << "( " + filter.letterCondition + " ) ";
   if (!filter.searchText.isEmpty()) {
-    conditions << SearchCondition();
+    conditions << SearchCondition(filter.searchText);
     statement.params.push_back({"TEKSTS", filter.searchText});
   }
   if (filter.kind == ClientKind::Buyers) conditions << " PIRCEJS='T' ";

@@ -29,6 +29,7 @@ QString LatinCapitals(QString text) {
 }  // namespace
 
 Keys ClientsWithNameContaining(const QString& text) {
+  if (text.size() > kWideTextLength) return {};
   return KeysOf("SELECT ISN FROM N_KLIENT WHERE UPPER(GNOS) CONTAINING " + WideParameter("GNOS"),
                 {{"GNOS", LatinCapitals(text)}});
 }

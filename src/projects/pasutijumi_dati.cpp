@@ -6,7 +6,9 @@
 void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QString& order) {
   Conditions conditions;
   conditions.period("O_ZQ_PASUT_HD.DATUMS", selection.from, selection.to);
-  if (!selection.number.isEmpty()) {
+  if (selection.number.size() > kWideTextLength) {
+    conditions.add("1 = 0");
+  } else if (!selection.number.isEmpty()) {
     conditions.add("O_ZQ_PASUT_HD.NUMURS = " + WideParameter("NUMURS"),
                    {{"NUMURS", selection.number}});
   }

@@ -38,8 +38,6 @@ class TheirDatabase : public SeatTest, public Person {
                           {"IESPEJAS", kRights},
                           {"REPORT_OUT", inFolder({})}});
   }
-  ~TheirDatabase() override { Connection::observer = nullptr; }
-
   /// What is stored now: a text for each row, its values joined by "|".
   QStringList stored(const QString& sql, const Params& params = {}) {
     if (!db_.isOpen()) db_.open(path, {});
@@ -354,7 +352,7 @@ void TheirDatabase::product() {
                           "Karkasa montāža||" + first + "||60|Centrālā noliktava|NULL"));
 }
 
-/// The plan gives the first work to the new worker, and the second to a team after it.
+/// The plan gives the first work to the new worker on his own, and the plan window shows it.
 void TheirDatabase::plan() {
   openFromMenu("Darbuplnaprrins1", DarbuPlansPrepare);
   click("btAtskVeidot");
@@ -453,8 +451,8 @@ TEST_F(TheirDatabase, TheMainRoadRunsOnIt) {
     timeRecord();
     payReport();
   });
-  EXPECT_THAT(stored("SELECT START_TIME, LOGOFF, FILIALE FROM O_LOGON"),
-              ElementsAre("18.03.2026 9:00:00|OK|Centrālā noliktava"));
+  EXPECT_THAT(stored("SELECT IEVKODS, START_TIME, LOGOFF, FILIALE FROM O_LOGON"),
+              ElementsAre(ScrambleText2("MEISTARĪ") + "|18.03.2026 9:00:00|OK|Centrālā noliktava"));
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ TEST_F(ClientList, TheBoxFiltersByWhatItHoldsAndTheListKeepsItsPlace) {
 
   type("shKlienti", QString(61, 'a'));  // longer than any name
   EXPECT_THAT(names(), IsEmpty());
+  QApplication::clipboard()->setText(QString(5000, 'a'));  // longer than any column can be
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_THAT(names(), IsEmpty());
 }
 
 TEST_F(ClientList, AUserOfOwnClientsSeesThoseReleasedToAllOrToHisWholeName) {

@@ -70,4 +70,6 @@ QStringList SplitScript(const QString& script) {
   return statements;
 }
 
-QString WideParameter(const QString& name) { return "CAST(:" + name + " AS VARCHAR(4000))"; }
+QString WideParameter(const QString& name) {
+  return "CAST(:" + name + " AS VARCHAR(" + QString::number(kWideTextLength) + "))";
+}

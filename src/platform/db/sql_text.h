@@ -14,8 +14,10 @@ struct PositionalSql {
 PositionalSql ToPositional(const QString& sql);
 
 /// The parameter for comparing with text columns of any width, which differ from one shop's
-/// database to the next: a text longer than a column simply matches none of its values.
+/// database to the next: a text longer than a column simply matches none of its values. It takes
+/// up to kWideTextLength characters; a longer text is refused by the server.
 QString WideParameter(const QString& name);
+inline constexpr qsizetype kWideTextLength = 4000;
 
 /// The statements of a script. Each ends with ";", or with what "SET TERM" last named.
 QStringList SplitScript(const QString& script);
