@@ -22,7 +22,6 @@ TPasutijumiFiltrs::TPasutijumiFiltrs(QWidget* owner)
       },
       Row{Stretch{}, btAtlasit},
   });
-  Numurs->setMaxLength(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS"));
   onClick(btAtlasit, &Form::close);
 
   const Settings stored{kSettings};
@@ -45,6 +44,7 @@ void TPasutijumiFiltrs::FormShow() {
   // Read once, when first shown: what is added later is offered after the next start.
   if (cmbKlients->count() == 0) {
     cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
+    Numurs->setMaxLength(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS"));
   }
   if (cmbStadija->count() == 0) {
     cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
