@@ -17,7 +17,15 @@
 #include "reports/ui/dienas_atskaite.h"
 #include "reports/ui/izliet_material_attieciba.h"
 #include "reports/ui/komandu_produktivitate.h"
+#include "reports/ui/kontrole_darbam.h"
+#include "reports/ui/laika_paterins_darbam.h"
+#include "reports/ui/materialu_apjoms.h"
+#include "reports/ui/materialu_aprites_laiks.h"
+#include "reports/ui/materialu_nepieciesamiba.h"
+#include "reports/ui/paskontrole.h"
+#include "reports/ui/produkta_raz_salidzin.h"
 #include "reports/ui/report_form.h"
+#include "reports/ui/transportesanas_atskaite.h"
 #include "support/shop_benchmark.h"
 
 namespace {
@@ -68,6 +76,14 @@ const std::vector<std::pair<const char*, std::function<std::unique_ptr<ReportFor
         Standard<TPrDarbuGrupuPlans>("TPrDarbuGrupuPlans"),
         Standard<TPrIzlietMaterialAttieciba>("TPrIzlietMaterialAttieciba"),
         Standard<TPrDienasAtskaite>("TPrDienasAtskaite"),
+        Standard<TPrKontroleDarbam>("TPrKontroleDarbam"),
+        Standard<TPrLaikaPaterinsDarbam>("TPrLaikaPaterinsDarbam"),
+        Standard<TPrMaterialuApjoms>("TPrMaterialuApjoms"),
+        Standard<TPrMaterialuApritesLaiks>("TPrMaterialuApritesLaiks"),
+        Standard<TPrMaterialuNepieciesamiba>("TPrMaterialuNepieciesamiba"),
+        Standard<TPrPaskontrole>("TPrPaskontrole"),
+        Standard<TPrProduktaRazSalidzin>("TPrProduktaRazSalidzin"),
+        Standard<TPrTransportesanasAtskaite>("TPrTransportesanasAtskaite"),
     };
 
 /// For each standard report: "<class>.ms"; and the most that any of them takes, "statements" and

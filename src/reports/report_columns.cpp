@@ -36,6 +36,47 @@ Qt::Alignment AlignmentOf(const Column& column) {
              : Qt::AlignLeft;
 }
 
+/// Puts the heading of each run of printed columns that share one over their own headings, which
+/// move down a line, and parts the run's columns only below it.
+void SpanHeadings(Band& band, const std::vector<Column>& columns) {
+  constexpr double kLine = 4.5_mm;
+  constexpr double kTop = kRule + kLine;
+  std::vector<const Column*> printed;
+  for (const Column& column : columns) {
+    if (column.width > 0) printed.push_back(&column);
+  }
+  std::vector<Cell> spans;
+  double left = 0;
+  for (size_t at = 0; at < printed.size();) {
+    const QString& over = printed[at]->over;
+    size_t end = at + 1;
+    double width = printed[at]->width;
+    while (!over.isEmpty() && end < printed.size() && printed[end]->over == over) {
+      width += printed[end++]->width;
+    }
+    if (!over.isEmpty()) {
+      Cell span = Label(over, left + kPadding, width - 2 * kPadding, Qt::AlignHCenter);
+      span.top = kRule;
+      span.style = band.cells[at].style;
+      spans.push_back(span);
+      band.rules.push_back(
+          {.direction = Qt::Horizontal, .left = left, .top = kTop, .length = width});
+      double inner = left;
+      for (size_t column = at; column < end; ++column) {
+        band.cells[column].top = kTop;
+        if (column > at) {
+          std::erase(band.dividers, inner);
+          band.rules.push_back({.left = inner, .top = kTop});
+        }
+        inner += printed[column]->width;
+      }
+    }
+    left += width;
+    at = end;
+  }
+  std::ranges::move(spans, std::back_inserter(band.cells));
+}
+
 }  // namespace
 
 Band ColumnsBand(const std::vector<Column>& columns,
@@ -70,6 +111,7 @@ Band ColumnHeaderBand(const std::vector<Column>& columns) {
   band.lineAbove = kRule;
   band.lineBelow = kRule;
   for (Cell& cell : band.cells) cell.top = kRule;
+  SpanHeadings(band, columns);
   return band;
 }
 

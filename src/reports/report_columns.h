@@ -37,6 +37,9 @@ struct Column {
   SheetColumn sheet;
   /// Left unset, a column with a mask or a numeric sheet column stands to the right.
   Qt::Alignment alignment;
+  /// A heading over this column and the printed ones next to it that have the same: it stands
+  /// above their own headings, which a rule parts from it.
+  QString over;
 };
 
 /// The column headings and the detail cells, side by side from the left margin, with rules between

@@ -8,6 +8,7 @@
 #include "common/reserved_rows.h"
 #include "platform/db/sql_text.h"
 #include "platform/seat/clock.h"
+#include "setup/sample_pictures.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void LoadSampleShop() {
   for (const auto* script : {"sample_lists", "sample_production", "advance_keys"}) {
     RunScript(Db(), script);
   }
+  PlaceSamplePictures(Db().path());
 }
 
 void RunScript(Connection& db, const QString& name) {

@@ -9,7 +9,8 @@
 /// the new database.
 void CreateShopDatabase(const QString& path, Encoding encoding = Encoding::Utf8);
 
-/// Fills the open, new database with the sample shop, dated around today.
+/// Fills the open, new database with the sample shop, dated around today, and places the pictures
+/// of its works beside it.
 void LoadSampleShop();
 
 /// Runs one of the scripts of the folder "db", with today's date as :TODAY.

@@ -106,9 +106,10 @@ TEST_F(Selections, ProductKeysInNotesAreComparedAsTexts) {
   const Key order = insert("O_PASPAV", {{"DATUMS", kTestMorning}, {"NR_PAVADZ", "P-1"}});
   for (const char* note : {"401", "Jumtam", "402"})
     insert("O_PASPRC", {{"ISPASPAV", order}, {"ISPRECE", 301}, {"PIEZIMES", note}});
-  const auto notes = [](const Selection& products) {
-    return Db().rows("SELECT PIEZIMES FROM O_PASPRC WHERE 1 = 1 AND" +
-                     products.textCondition("O_PASPRC.PIEZIMES") + " ORDER BY ISN");
+  const auto notes = [order](const Selection& products) {
+    return Db().rows("SELECT PIEZIMES FROM O_PASPRC WHERE ISPASPAV = :ORDER AND" +
+                         products.textCondition("O_PASPRC.PIEZIMES") + " ORDER BY ISN",
+                     {{"ORDER", order}});
   };
   EXPECT_EQ(notes(chosen({401})).size(), 1);
   EXPECT_EQ(notes(chosen({401, 404})).size(), 1);

@@ -1,6 +1,7 @@
 #include "platform/report/report_layout.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include "platform/report/report_output.h"
 #include "platform/report/text_metrics.h"
@@ -137,7 +138,7 @@ TEST(ReportLayout, StretchingTextMakesItsBandTaller) {
                                    report.detail.height));
 }
 
-TEST(ReportLayout, PicturesComeFromBlobsAndFilesAndStayWhenAFileIsMissing) {
+TEST(ReportLayout, PicturesComeFromBlobsAndFilesAtTheirCellsSizeAndStayWhenAFileIsMissingOrBroken) {
   QImage red{4, 4, QImage::Format_RGB32};
   red.fill(Qt::red);
   QByteArray png;
@@ -148,20 +149,31 @@ TEST(ReportLayout, PicturesComeFromBlobsAndFilesAndStayWhenAFileIsMissing) {
   QImage blue = red;
   blue.fill(Qt::blue);
   blue.save(folder.filePath("zils.png"));
+  QFile broken{folder.filePath("bojats.png")};
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("nav bilde");
+  broken.close();
 
   const auto fields = std::make_shared<FieldList>(FieldList{{.name = "BILDE"}});
   const std::vector<Record> rows{{fields, {png}},
                                  {fields, {folder.filePath("zils.png")}},
-                                 {fields, {folder.filePath("nav.png")}}};
+                                 {fields, {folder.filePath("nav.png")}},
+                                 {fields, {folder.filePath("bojats.png")}}};
   Report report;
   report.detail.cells = {{.name = "QRImage1", .shows = Cell::Shows::Picture, .field = "BILDE"}};
   std::vector<QRgb> shown;
+  std::vector<QSize> sizes;
   const ReportLayout layout = LayOut(report, rows, kPrinted);
   for (const PlacedBand& placed : layout.pages[0]) {
-    for (const Ink& ink : placed.band.inks) shown.push_back(ink.picture.pixel(0, 0));
+    for (const Ink& ink : placed.band.inks) {
+      shown.push_back(ink.picture.pixel(0, 0));
+      sizes.push_back(ink.picture.size());
+    }
   }
-  EXPECT_THAT(shown,
-              ElementsAre(QColor{Qt::red}.rgb(), QColor{Qt::blue}.rgb(), QColor{Qt::blue}.rgb()));
+  EXPECT_THAT(shown, ElementsAre(QColor{Qt::red}.rgb(), QColor{Qt::blue}.rgb(),
+                                 QColor{Qt::blue}.rgb(), QColor{Qt::blue}.rgb()));
+  // Read at the cell's 20 by 4.5 mm, at eight dots to the millimetre, and not at their own size.
+  EXPECT_THAT(sizes, testing::Each(QSize{160, 36}));
 }
 
 TEST(ReportLayout, PdfAndSheetComeFromTheLayout) {

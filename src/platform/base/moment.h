@@ -27,6 +27,9 @@ constexpr Duration TimeOfDay(Moment moment) { return moment - DayOf(moment); }
 constexpr double ToHours(Duration length) {
   return std::chrono::duration<double, std::chrono::hours::period>{length}.count();
 }
+constexpr double ToDays(Duration length) {
+  return std::chrono::duration<double, Days::period>{length}.count();
+}
 /// Rounds to the nearest millisecond.
 Duration FromHours(double hours);
 

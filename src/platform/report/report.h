@@ -70,8 +70,9 @@ struct Cell {
   bool stretches = false;
   /// Invalid for none.
   QColor background;
-  /// A picture stretched to fill the cell. A picture field that holds nothing, or names no file,
-  /// leaves the picture that the cell had.
+  /// A picture stretched to fill the cell. One from a field is read at the cell's size; a field
+  /// that holds nothing, names no file or holds no picture that can be read leaves the picture
+  /// that the cell had.
   QImage picture;
   /// Changes the text that is about to be printed.
   std::function<void(const BandPrint& print, QString& text)> onPrint;
@@ -87,6 +88,15 @@ Cell Data(const QString& field, double left, double width, const QString& mask =
 /// The sum of a field over the detail rows printed in the group, or in the report.
 Cell Sum(const QString& field, double left, double width, const QString& mask = {});
 
+/// A rule across part of a band, over what the band prints. A vertical one of no length reaches
+/// down to the band's bottom, however tall the band grows.
+struct Rule {
+  Qt::Orientation direction = Qt::Vertical;
+  double left = 0;
+  double top = 0;
+  double length = 0;
+};
+
 struct Band {
   QString name;
   /// The least height; stretching cells make it taller.
@@ -99,6 +109,7 @@ struct Band {
   double lineBelow = 0;
   /// Where vertical rules stand, from the band's top to its bottom.
   std::vector<double> dividers;
+  std::vector<Rule> rules;
   /// Runs before each printing of the band; when it returns false, the band and its children are
   /// not printed this time.
   std::function<bool(BandPrint& print)> beforePrint;

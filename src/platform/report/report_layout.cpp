@@ -1,6 +1,8 @@
 #include "platform/report/report_layout.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
 
 #include "platform/base/numbers.h"
@@ -13,12 +15,30 @@ using Kind = PrintedBand::Kind;
 
 constexpr double kDividerWidth = 0.2_mm;
 
-/// A picture from the bytes of a blob, or from the file that a text names.
-QImage PictureFrom(const Value& value) {
-  if (value.type() == Value::Type::Bytes) return QImage::fromData(value.toBytes());
+/// A picture is read at this many dots to a millimetre of its cell, which prints it finely.
+constexpr double kPictureDotsPerMm = 8;
+
+/// Read straight at the size of the cell, which the picture fills, a photograph of many megapixels
+/// never lies in memory whole. A picture that cannot be read is null.
+QImage ReadPicture(QImageReader& reader, double width, double height) {
+  reader.setAutoTransform(true);
+  reader.setScaledSize({std::max(1, qRound(width * kPictureDotsPerMm)),
+                        std::max(1, qRound(height * kPictureDotsPerMm))});
+  return reader.read();
+}
+
+/// A picture from the bytes of a blob, or from the file that a text names, at the cell's size.
+QImage PictureFrom(const Value& value, const Cell& cell) {
+  if (value.type() == Value::Type::Bytes) {
+    QByteArray bytes = value.toBytes();
+    QBuffer buffer{&bytes};
+    QImageReader reader{&buffer};
+    return ReadPicture(reader, cell.width, cell.height);
+  }
   const QString path = value.toText();
   if (path.isEmpty() || !QFileInfo{path}.isFile()) return {};
-  return QImage{path};
+  QImageReader reader{path};
+  return ReadPicture(reader, cell.width, cell.height);
 }
 
 class Run {
@@ -129,7 +149,7 @@ class Run {
     for (Cell& cell : band.cells) {
       if (cell.shows == Cell::Shows::Picture) {
         if (!cell.field.isEmpty()) {
-          if (QImage loaded = PictureFrom(print.row()[cell.field]); !loaded.isNull()) {
+          if (QImage loaded = PictureFrom(print.row()[cell.field], cell); !loaded.isNull()) {
             cell.picture = std::move(loaded);
           }
         }
@@ -150,7 +170,9 @@ class Run {
         cells.push_back({.kind = Ink::Kind::Fill, .rect = text.rect, .color = cell.background});
       }
       cells.push_back(std::move(text));
-      printed.height = std::max(printed.height, cell.top + height);
+      // A text that grew keeps clear of the rule below.
+      const double clearance = height > cell.height ? band.lineBelow : 0;
+      printed.height = std::max(printed.height, cell.top + height + clearance);
     }
 
     const double width = report_.page.width();
@@ -164,6 +186,14 @@ class Run {
       printed.inks.push_back({.kind = Ink::Kind::Rule, .rect = rect, .color = Qt::black});
     };
     for (const double x : band.dividers) rule({x - kDividerWidth / 2, 0, kDividerWidth, height});
+    for (const Rule& part : band.rules) {
+      if (part.direction == Qt::Horizontal) {
+        rule({part.left, part.top - kDividerWidth / 2, part.length, kDividerWidth});
+      } else {
+        const double length = part.length > 0 ? part.length : height - part.top;
+        rule({part.left - kDividerWidth / 2, part.top, kDividerWidth, length});
+      }
+    }
     if (band.lineAbove > 0) rule({0, 0, width, band.lineAbove});
     if (band.lineBelow > 0) rule({0, height - band.lineBelow, width, band.lineBelow});
     return printed;

@@ -9,7 +9,15 @@
 #include "reports/ui/graph_windows.h"
 #include "reports/ui/izliet_material_attieciba.h"
 #include "reports/ui/komandu_produktivitate.h"
+#include "reports/ui/kontrole_darbam.h"
+#include "reports/ui/laika_paterins_darbam.h"
+#include "reports/ui/materialu_apjoms.h"
+#include "reports/ui/materialu_aprites_laiks.h"
+#include "reports/ui/materialu_nepieciesamiba.h"
+#include "reports/ui/paskontrole.h"
+#include "reports/ui/produkta_raz_salidzin.h"
 #include "reports/ui/standartizetas_atskaites.h"
+#include "reports/ui/transportesanas_atskaite.h"
 
 const std::vector<StandardReport>& StandardReports() {
   using Launcher = TStandartizetasAtskaites;
@@ -85,9 +93,32 @@ const std::vector<StandardReport>& StandardReports() {
          window.present();
        }},
       // 7
-      {"Produkta ražošanas salīdzinājums", {}},
+      {"Produkta ražošanas salīdzinājums",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrProduktaRazSalidzin);
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.StacijasAtlase = launcher.choice(Stations).caption();
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         // The product's station, which the report prints.
+         report.StationFilter = launcher.choice(Stations).condition("O_ZQ_PRODUKTS.ISNODALA");
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.Preview(&launcher);
+       }},
       // 8
-      {"Laika patēriņš konkrētam darbam", {}},
+      {"Laika patēriņš konkrētam darbam",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrLaikaPaterinsDarbam);
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.DarbuGrupasAtlase = launcher.choice(WorkGroups).caption();
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.WorkGroupDarbsFilter = launcher.choice(WorkGroups).condition("N_DARBS.ISPRGRUPA");
+         report.WorkerFilter = launcher.choice(Workers).condition("O_ZQ_TIME.ISAGENTS");
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.Preview(&launcher);
+       }},
       // 9
       {"Izlietoto materiālu attiecība",
        [](Launcher& launcher) {
@@ -111,11 +142,21 @@ const std::vector<StandardReport>& StandardReports() {
       // 11: waits for its figures
       {"Pašizmaksas aprēķins - NAV, JO GAIDU INFO NO PASŪTĪTĀJA", {}},
       // 12
-      {"Materiālu aprites laiks", {}},
+      {"Materiālu aprites laiks",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrMaterialuApritesLaiks);
+         report.MaterialiAtlase = launcher.choice(Materials).caption();
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.MaterialFilter = launcher.choice(Materials).condition("O_PASPRC.ISPRECE");
+         report.ProductNotesFilter = launcher.choice(Products).textCondition("O_PASPRC.PIEZIMES");
+         report.Preview(&launcher);
+       }},
       // 13
-      {"Materiālu apjoms", {}},
+      {"Materiālu apjoms",
+       [](Launcher& launcher) { launcher.form(PrMaterialuApjoms).Preview(&launcher); }},
       // 14
-      {"Materiālu nepieciešamība", {}},
+      {"Materiālu nepieciešamība",
+       [](Launcher& launcher) { launcher.form(PrMaterialuNepieciesamiba).Preview(&launcher); }},
       // 15
       {"Darba samaksa",
        [](Launcher& launcher) {
@@ -125,11 +166,33 @@ const std::vector<StandardReport>& StandardReports() {
          report.Preview(&launcher);
        }},
       // 16
-      {"Paškontroles atskaite", {}},
+      {"Paškontroles atskaite",
+       [](Launcher& launcher) {
+         auto& report = launcher.form(PrPaskontrole);
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.WorkerFilter = launcher.choice(Workers).condition("O_ZQ_TIME.ISAGENTS");
+         report.Preview(&launcher);
+       }},
       // 17
-      {"Kontrole konkrētam darbam, ar bildēm", {}},
+      {"Kontrole konkrētam darbam, ar bildēm",
+       [](Launcher& launcher) {
+         // The workers that the dialog chose are the controllers here.
+         auto& report = launcher.form(PrKontroleDarbam);
+         report.DarbiAtlase = launcher.choice(Works).caption();
+         report.ProduktiAtlase = launcher.choice(Products).caption();
+         report.DarbiniekiAtlase = launcher.choice(Workers).caption();
+         report.WorkFilter = launcher.choice(Works).condition("O_ZQ_DARBI.ISPRECE");
+         report.ProductFilter = launcher.choice(Products).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
+         report.ControllerFilter = launcher.choice(Workers).condition("O_ZQ_DARBI.ISKONTROLETAJS");
+         report.Preview(&launcher);
+       }},
       // 18
-      {"Transportēšanas atskaite", {}},
+      {"Transportēšanas atskaite",
+       [](Launcher& launcher) { launcher.form(PrTransportesanasAtskaite).Preview(&launcher); }},
   };
   return kReports;
 }

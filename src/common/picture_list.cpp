@@ -1,0 +1,24 @@
+#include "common/picture_list.h"
+
+QStringList ParsePictureList(const QString& text) {
+  QStringList paths;
+  QStringView rest = text;
+  while (!rest.isEmpty()) {
+    if (!rest.contains('|')) {
+      paths << rest.toString();
+      break;
+    }
+    if (rest.startsWith('|')) rest = rest.mid(1);
+    const qsizetype bar = rest.indexOf('|');
+    paths << rest.left(bar).toString();
+    rest = bar < 0 ? QStringView{} : rest.mid(bar + 1);
+    if (rest.startsWith('|')) rest = rest.mid(1);
+  }
+  return paths;
+}
+
+QString PictureListText(const QStringList& paths) {
+  QString text;
+  for (const QString& path : paths) text += '|' + path + '|';
+  return text;
+}
