@@ -1,12 +1,12 @@
 #include "reports/ui/kontrole_darbam.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Works that control refused once, of two controllers, with pictures that are there, missing or
 /// broken.
-class WorkControl : public ReportShop {
+class WorkControl : public SmallShop {
  protected:
   WorkControl() {
     const Key roof = product(roofPanel);
@@ -16,22 +16,23 @@ class WorkControl : public ReportShop {
         PictureList({picture("sarkana.png", Qt::red), picture("zala.png", Qt::green),
                      writeFile("bojata.png", "nav bilde"), inFolder("nav.png"),
                      picture("zila.png", Qt::blue), picture("dzeltena.png", Qt::yellow)});
-    const Key first = refused(roof, cladding, inese, six, "02.03.2026 16:40",
-                              {{"PLAN_START", At("01.03.2026 08:00")}, {"STUNDU_SK", 12}});
+    const Key first = refused(roof, cladding, inese, six, "02.03.2026 16:40", 12,
+                              {{"PLAN_START", At("01.03.2026 08:00")}});
     clock(anna, first, "01.03.2026 08:00", "01.03.2026 12:00");
     clock(peteris, first, "01.03.2026 08:00", "01.03.2026 12:00");
     clock(anna, first, "01.03.2026 13:00", "01.03.2026 17:00");
     // Single bars between the paths.
     refused(roof, framing, inese, inFolder("zila.png") + '|' + inFolder("sarkana.png"),
-            "04.03.2026 10:15", {});
+            "04.03.2026 10:15");
     clock(peteris,
-          refused(walls, cladding, karlis, {}, "05.03.2026 09:00",
-                  {{"PLAN_START", At("03.03.2026 08:00")}, {"STUNDU_SK", 0}}),
+          refused(walls, cladding, karlis, {}, "05.03.2026 09:00", 0,
+                  {{"PLAN_START", At("03.03.2026 08:00")}}),
           "03.03.2026 08:00");
-    clock(anna, refused(walls, framing, inese, inFolder("zala.png"), {}, {}), "06.03.2026 08:00");
+    clock(anna, refused(walls, framing, inese, inFolder("zala.png"), {}), "06.03.2026 08:00");
 
-    work(walls, goods("Zāģēšana"), {{"ISKONTROLETAJS", inese}, {"KONTROLE", 3}});  // never refused
-    work(walls, cladding, {{"KONTROLE_PAPILDLAIKS", 1h}, {"KONTROLE", 2}});  // by no controller
+    work(walls, goods("Zāģēšana"), {},
+         {{"ISKONTROLETAJS", inese}, {"KONTROLE", 3}});                          // never refused
+    work(walls, cladding, {}, {{"KONTROLE_PAPILDLAIKS", 1h}, {"KONTROLE", 2}});  // by no controller
   }
 
   static QString PictureList(const QStringList& paths) {
@@ -46,13 +47,13 @@ class WorkControl : public ReportShop {
     return inFolder(name);
   }
   static Key refused(Key ofProduct, Key item, Key controller, const QString& pictures,
-                     const QString& sent, Params columns) {
+                     const QString& sent, const Value& hours = {}, Params columns = {}) {
     columns.insert(columns.end(), {{"KONTROLE", 3},
                                    {"ISKONTROLETAJS", controller},
                                    {"KONTROLE_PAPILDLAIKS", 90min},
                                    {"FOTO", pictures.isEmpty() ? Value{} : pictures},
                                    {"KONTROLE_LAIKS", sent.isEmpty() ? Value{} : At(sent)}});
-    return work(ofProduct, item, columns);
+    return work(ofProduct, item, hours, columns);
   }
 
   /// For each group, the colours of its frames that show a picture, by frame.
@@ -88,8 +89,8 @@ TEST_F(WorkControl, ShowsEachControllersRunOfWorksUnderThePicturesOfItsFirst) {
   const ReportLayout layout = report.run();
   // A frame shows its own work's picture or none: never a missing, broken or earlier one.
   EXPECT_THAT(frames(layout), ElementsAre("1:#ff0000 2:#00ff00", "", "1:#00ff00"));
-  EXPECT_THAT(shades(layout, "bndGrupasSakums"),
-              ElementsAre("|", "#ffffff", "#a8a8a8", "|", "#ffffff", "|", "#a8a8a8"));
+  EXPECT_THAT(shades(layout),
+              ElementsAre("#ffffff", "#a8a8a8", "|", "#ffffff", "|", "#a8a8a8", "|"));
 
   const QString pdf = KeepPdf(layout, "KontroleDarbam");
   EXPECT_EQ(PdfPageCount(pdf), 3);
@@ -116,20 +117,20 @@ TEST_F(WorkControl, EachSelectionNarrowsTheWorks) {
       {[&] {
          report.ControllerFilter = chosen({{inese, ""}}).condition("O_ZQ_DARBI.ISKONTROLETAJS");
        },
-       {"|", "#ffffff", "#a8a8a8", "#ffffff"}},
+       {"#ffffff", "#a8a8a8", "#ffffff", "|"}},
       {[&] {
          report.ProductFilter = chosen({{roofPanel, ""}}).condition("O_ZQ_PRODUKTS.ISPRODUKTS");
        },
-       {"|", "#ffffff", "#a8a8a8"}},
+       {"#ffffff", "#a8a8a8", "|"}},
       {[&] {
          report.WorkFilter = chosen({{framing, ""}}, true).condition("O_ZQ_DARBI.ISPRECE");
        },
-       {"|", "#ffffff", "|", "#a8a8a8"}},
+       {"#ffffff", "|", "#a8a8a8", "|"}},
   };
   for (const auto& [choose, shaded] : cases) {
     report.ControllerFilter = report.ProductFilter = report.WorkFilter = "";
     choose();
-    EXPECT_EQ(shades(report.run(), "bndGrupasSakums"), shaded);
+    EXPECT_EQ(shades(report.run()), shaded);
   }
 }
 

@@ -1,11 +1,11 @@
 #include "reports/ui/laika_paterins_darbam.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Two kinds of work, one of them in two products of one name, and two workers on them in March.
-class TimeSpent : public ReportShop {
+class TimeSpent : public SmallShop {
  protected:
   TimeSpent() {
     report.PeriodFrom = At("01.03.2026");
@@ -14,11 +14,11 @@ class TimeSpent : public ReportShop {
     const Key first = product(panel);
     const Key second = product(panel);
     // Planned 8 hours for two workers, 16 man-hours; twice, in products of one name.
-    const Key frame = work(first, framing, {{"STUNDU_SK", 8}, {"DARBINIEKU_SK", 2}});
-    const Key again = work(second, framing, {{"STUNDU_SK", 8}, {"DARBINIEKU_SK", 2}});
+    const Key frame = work(first, framing, 8, {{"DARBINIEKU_SK", 2}});
+    const Key again = work(second, framing, 8, {{"DARBINIEKU_SK", 2}});
     // Nobody planned for this one.
-    const Key cladding = work(first, clad, {{"STUNDU_SK", 4}, {"DARBINIEKU_SK", 0}});
-    const Key roof = work(product(goods("Jumta panelis")), clad, {{"STUNDU_SK", 3}});
+    const Key cladding = work(first, clad, 4, {{"DARBINIEKU_SK", 0}});
+    const Key roof = work(product(goods("Jumta panelis")), clad, 3);
 
     clock(anna, frame, "02.03.2026 08:00", "02.03.2026 13:00");
     clock(anna, frame, "03.03.2026 08:00", "03.03.2026 13:00");
@@ -33,8 +33,8 @@ class TimeSpent : public ReportShop {
 
   const Key assembly = insert("N_PRGRUP", {{"GNOS", "Montāža"}});
   const Key finishing = insert("N_PRGRUP", {{"GNOS", "Apdare"}});
-  const Key framing = goods("Karkasa montāža", {{"ISPRGRUPA", assembly}});
-  const Key clad = goods("Apšūšana", {{"ISPRGRUPA", finishing}});
+  const Key framing = goods("Karkasa montāža", assembly);
+  const Key clad = goods("Apšūšana", finishing);
   const Key anna = worker("Anna Bērziņa");
   const Key peteris = worker("Pēteris Ozols");
   TPrLaikaPaterinsDarbam report{owner()};
@@ -42,7 +42,7 @@ class TimeSpent : public ReportShop {
 
 TEST_F(TimeSpent, SetsTheHoursOfEachWorkerAgainstThePlan) {
   report.DarbiAtlase = "Atlasīti visi";
-  const QStringList lines = pdfLines(report.run(), "LaikaPaterinsDarbam");
+  const QStringList lines = pages(report.run(), "LaikaPaterinsDarbam");
   EXPECT_THAT(lines,
               testing::IsSupersetOf(
                   {"SIA Mazā darbnīca Drukāts : 18.03.2026 9:00:00",

@@ -1,12 +1,12 @@
 #include "reports/ui/materialu_apjoms.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Works of a panel not yet handed to production, on this Wednesday 18.03.2026 at 9:00, and what
 /// the stores hold of their materials.
-class MaterialVolume : public ReportShop {
+class MaterialVolume : public SmallShop {
  protected:
   MaterialVolume() {
     const Key base = insert("N_DEPART", {{"GNOS", "Noliktava"}, {"BAZE_FLAG", "T"}});
@@ -20,16 +20,16 @@ class MaterialVolume : public ReportShop {
 
     const Key panel = product(goods("Sienas panelis"), {{"STATUSS", 0}});
     const Key framing =
-        work(panel, goods("Karkasa montāža"), {{"PLAN_START", At("20.03.2026 09:00")}});
+        work(panel, goods("Karkasa montāža"), {}, {{"PLAN_START", At("20.03.2026 09:00")}});
     material(framing, timber, 6);
     material(framing, nails, 6);
-    const Key cladding =
-        work(panel, goods("Apšūšana"), {{"PLAN_START", At("16.03.2026 21:00")}, {"KONTROLE", 2}});
+    const Key cladding = work(panel, goods("Apšūšana"), {},
+                              {{"PLAN_START", At("16.03.2026 21:00")}, {"KONTROLE", 2}});
     material(cladding, timber, 6);
     material(cladding, film, 4);
-    const Key accepted = work(panel, goods("Krāsošana"), {{"KONTROLE", 3}});
+    const Key accepted = work(panel, goods("Krāsošana"), {}, {{"KONTROLE", 3}});
     material(accepted, timber, 100);
-    material(work(panel, goods("Zāģēšana")), nails, 8);
+    material(work(panel, goods("Zāģēšana"), {}), nails, 8);
   }
 
   static void stock(Key goods, Key store, double quantity) {
@@ -41,7 +41,7 @@ class MaterialVolume : public ReportShop {
 };
 
 TEST_F(MaterialVolume, SetsEveryLineOfTheOpenWorksAgainstTheWholeStockOfTheBaseStore) {
-  const QStringList lines = pdfLines(report.run(), "MaterialuApjoms");
+  const QStringList lines = pages(report.run(), "MaterialuApjoms");
   EXPECT_THAT(lines, Contains("Materiālu apjoms uz 18.03.2026"));
   EXPECT_THAT(lines.filter(QRegularExpression{"^(Naglas|Brusa|Plēve) "}),
               ElementsAre("Naglas 2 kg 6 8 Sienas panelis Zāģēšana",

@@ -1,11 +1,11 @@
 #include "reports/ui/materialu_aprites_laiks.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Orders of March for two materials, with the deliveries and transfers that name them, or not.
-class MaterialTurnover : public ReportShop {
+class MaterialTurnover : public SmallShop {
  protected:
   MaterialTurnover() {
     report.PeriodFrom = At("01.03.2026");
@@ -56,7 +56,7 @@ class MaterialTurnover : public ReportShop {
 
 TEST_F(MaterialTurnover, FollowsEachOrderLineIntoTheStoreAndOutOfIt) {
   report.MaterialiAtlase = "Atlasīti visi";
-  const QStringList lines = pdfLines(report.run(), "MaterialuApritesLaiks");
+  const QStringList lines = pages(report.run(), "MaterialuApritesLaiks");
   EXPECT_THAT(lines, testing::IsSupersetOf({"Materiālu aprites laiks 01.03.2026-31.03.2026",
                                             "Materiāls-i) : Atlasīti visi", "Produkts (-i):",
                                             "Materiāls Produkts Datums Dienu skaits"}));

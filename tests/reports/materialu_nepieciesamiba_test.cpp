@@ -1,12 +1,12 @@
 #include "reports/ui/materialu_nepieciesamiba.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Products handed to production or not, with works accepted or not, on this Wednesday
 /// 18.03.2026 at 9:00.
-class MaterialNeed : public ReportShop {
+class MaterialNeed : public SmallShop {
  protected:
   MaterialNeed() {
     const Key walls = station("Sienu līnija");
@@ -17,7 +17,7 @@ class MaterialNeed : public ReportShop {
     const Key open = product(wallPanel, {{"ISNODALA", walls}});
     const auto need = [](Key ofProduct, Key item, const Value& start, Key goods, double quantity,
                          int control = 0) {
-      material(work(ofProduct, item, {{"PLAN_START", start}, {"KONTROLE", control}}), goods,
+      material(work(ofProduct, item, {}, {{"PLAN_START", start}, {"KONTROLE", control}}), goods,
                quantity);
     };
     need(open, goods("Apšūšana"), At("20.03.2026 21:00"), goods("Brusa", {{"ISPRKLIENT", sawmill}}),
@@ -36,7 +36,7 @@ class MaterialNeed : public ReportShop {
 };
 
 TEST_F(MaterialNeed, ListsTheMaterialsOfProductsWithWorkToDoAndTheHoursUntilTheirStart) {
-  const QStringList lines = pdfLines(report.run(), "MaterialuNepieciesamiba");
+  const QStringList lines = pages(report.run(), "MaterialuNepieciesamiba");
   EXPECT_THAT(lines, Contains("Materiālu nepieciešamība uz 18.03.2026"));
   EXPECT_THAT(lines.filter(QRegularExpression{"^(Apdares|Brusa|Naglas|Plēve|Akmens|Krāsa)"}),
               ElementsAre("Apdares dēlis 1 Jumtu līnija Jumta panelis 17.03.2026",

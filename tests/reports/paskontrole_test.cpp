@@ -1,16 +1,16 @@
 #include "reports/ui/paskontrole.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Accepted works of two products, one of them long ago, and works that are not accepted.
-class SelfControl : public ReportShop {
+class SelfControl : public SmallShop {
  protected:
   SelfControl() {
     const Key controller = worker("Inese Šmite");
     const auto accepted = [&](Key ofProduct, Key item, const char* tool, const Value& sent) {
-      return work(ofProduct, item,
+      return work(ofProduct, item, {},
                   {{"KONTROLE", 3},
                    {"ISKONTROLETAJS", controller},
                    {"MERIERICE", tool},
@@ -25,9 +25,9 @@ class SelfControl : public ReportShop {
     clock(peteris, accepted(walls, cladding, "Vizuāli", At("06.03.2026")), "06.03.2026 08:00");
     accepted(walls, goods("Zāģēšana"), "", {});
     clock(anna, accepted(roof, cladding, "Līmeņrādis", At("10.01.2020 10:00")), "09.01.2020 08:00");
-    clock(anna, work(walls, cladding, {{"KONTROLE", 1}, {"ISKONTROLETAJS", controller}}),
+    clock(anna, work(walls, cladding, {}, {{"KONTROLE", 1}, {"ISKONTROLETAJS", controller}}),
           "07.03.2026 08:00");
-    work(walls, cladding, {{"KONTROLE", 3}});  // by no controller
+    work(walls, cladding, {}, {{"KONTROLE", 3}});  // by no controller
   }
 
   QStringList works() {
@@ -48,8 +48,8 @@ class SelfControl : public ReportShop {
 TEST_F(SelfControl, ListsTheAcceptedWorksByProductWithRoomToSign) {
   report.DarbiniekiAtlase = "Atlasīti visi";
   const ReportLayout layout = report.run();
-  EXPECT_THAT(shades(layout), ElementsAre("|", "#ffffff", "|", "#ffffff", "#a8a8a8", "#ffffff"));
-  const QStringList lines = pdfLines(layout, "Paskontrole");
+  EXPECT_THAT(shades(layout), ElementsAre("#ffffff", "|", "#ffffff", "#a8a8a8", "#ffffff", "|"));
+  const QStringList lines = pages(layout, "Paskontrole");
   EXPECT_THAT(
       lines.mid(2),
       ElementsAre("Paškontroles atskaite", "Darbinieks (-i): Atlasīti visi", "Darbs(-i) :",

@@ -1,11 +1,11 @@
 #include "reports/ui/produkta_raz_salidzin.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Works of wall panels on the wall line and of a roof panel on the roof line, clocked in March.
-class ProductionComparison : public ReportShop {
+class ProductionComparison : public SmallShop {
  protected:
   ProductionComparison() {
     report.PeriodFrom = At("01.03.2026");
@@ -16,14 +16,14 @@ class ProductionComparison : public ReportShop {
     const Key held = product(wallPanel, {{"ISNODALA", walls}, {"VAR_DARBU", 0}});
     const Key roof = product(roofPanel, {{"ISNODALA", roofs}});
     // Two works of one name and plan in two products of one name make one row.
-    clock(who, work(first, framing, {{"STUNDU_SK", 8}}), "02.03.2026 08:00", "02.03.2026 13:00");
-    clock(who, work(second, framing, {{"STUNDU_SK", 8}}), "03.03.2026 08:00", "03.03.2026 11:00");
-    const Key cladding = work(first, clad, {{"STUNDU_SK", 6}});
+    clock(who, work(first, framing, 8), "02.03.2026 08:00", "02.03.2026 13:00");
+    clock(who, work(second, framing, 8), "03.03.2026 08:00", "03.03.2026 11:00");
+    const Key cladding = work(first, clad, 6);
     clock(who, cladding, "04.03.2026 08:00", "04.03.2026 12:00");
     clock(who, cladding, "05.03.2026 08:00");  // still open
-    clock(who, work(held, clad, {{"STUNDU_SK", 2}}), "06.03.2026 08:00", "06.03.2026 10:00");
-    clock(who, work(roof, clad, {{"STUNDU_SK", 2}}), "31.03.2026 20:00", "31.03.2026 23:00");
-    const Key instant = work(first, goods("Zāģēšana"), {{"STUNDU_SK", 5}});
+    clock(who, work(held, clad, 2), "06.03.2026 08:00", "06.03.2026 10:00");
+    clock(who, work(roof, clad, 2), "31.03.2026 20:00", "31.03.2026 23:00");
+    const Key instant = work(first, goods("Zāģēšana"), 5);
     clock(who, instant, "09.03.2026 10:00", "09.03.2026 10:00");
     clock(who, instant, "28.02.2026 10:00", "28.02.2026 12:00");
   }
@@ -39,7 +39,7 @@ class ProductionComparison : public ReportShop {
 
 TEST_F(ProductionComparison, SetsThePlannedHoursAgainstTheRecordedOnes) {
   report.StacijasAtlase = "Atlasīti visi";
-  const QStringList lines = pdfLines(report.run(), "ProduktaRazSalidzin");
+  const QStringList lines = pages(report.run(), "ProduktaRazSalidzin");
   EXPECT_THAT(
       lines, testing::IsSupersetOf({"Produkta ražošanas salīdzinājums 01.03.2026-31.03.2026",
                                     "Darbs(-i) :", "Stacija (-s): Atlasīti visi", "Produkts (-i):",

@@ -3,6 +3,8 @@
 #include "common/reserved_rows.h"
 #include "dialogs/selection.h"
 #include "platform/report/report_layout.h"
+#include "support/read_back.h"
+#include "support/report_files.h"
 #include "support/window_test.h"
 
 /// An empty shop into which a test puts the few rows whose figures it works out by hand.
@@ -18,16 +20,24 @@ class SmallShop : public WindowTest {
   static Key goods(const QString& name, Key inGroup = 1) {
     return insert("N_KLPREC", {{"GNOS", name}, {"ISPRGRUPA", inGroup}});
   }
+  static Key goods(const QString& name, Params columns) {
+    WithDefaults(columns, {{"GNOS", name}, {"ISPRGRUPA", 1}});
+    return insert("N_KLPREC", columns);
+  }
   static Key worker(const QString& name) { return insert("N_AGENTS", {{"GNOS", name}}); }
+  static Key station(const QString& name) { return insert("N_DEPART", {{"GNOS", name}}); }
+  static Key project(const QString& name, Key client = 1) {
+    return insert("O_ZQ_PASUT_HD", {{"GNOS", name}, {"ISKLIENT", client}, {"ISSTADIJA", 1}});
+  }
 
-  /// A product of the catalogue item, released for work unless the columns say otherwise.
+  /// A product of the catalogue item, of the shop's one project at the reserved station, handed to
+  /// production and released for work, unless the columns say otherwise.
   Key product(Key item, Params columns = {}) const {
-    if (std::ranges::find(columns, "VAR_DARBU", &Param::name) == columns.end()) {
-      columns.push_back({"VAR_DARBU", 1});
-    }
-    columns.insert(
-        columns.begin(),
-        {{"ISZQPASUTHD", project_}, {"ISNODALA", 1}, {"ISPRODUKTS", item}, {"STATUSS", 1}});
+    WithDefaults(columns, {{"ISZQPASUTHD", project_},
+                           {"ISNODALA", 1},
+                           {"ISPRODUKTS", item},
+                           {"STATUSS", 1},
+                           {"VAR_DARBU", 1}});
     return insert("O_ZQ_PRODUKTS", columns);
   }
   static Key work(Key ofProduct, Key item, const Value& hours, Params columns = {}) {
@@ -36,6 +46,9 @@ class SmallShop : public WindowTest {
     return insert("O_ZQ_DARBI", columns);
   }
   static void accept(Key work) { Db().update("O_ZQ_DARBI", work, {{"KONTROLE", 3}}); }
+  static void material(Key ofWork, Key goods, double quantity) {
+    insert("O_ZQ_MATERIALI", {{"ISZQDARBI", ofWork}, {"ISPRECE", goods}, {"DAUDZUMS", quantity}});
+  }
   /// A time record; one without an end is still open.
   static void clock(Key who, Key onWork, const QString& start, const QString& end = {}) {
     insert("O_ZQ_TIME", {{"ISAGENTS", who},
@@ -65,6 +78,20 @@ class SmallShop : public WindowTest {
     return colours;
   }
 
+  /// Keeps the report's pages in build/screens/ and reads their rows back.
+  static QStringList pages(const ReportLayout& layout, const QString& name) {
+    return PdfRows(KeepPdf(layout, name));
+  }
+  QStringList sheet(const QString& file) const { return SheetRows(inFolder(file)); }
+
  private:
+  /// Adds each column that the columns lack.
+  static void WithDefaults(Params& columns, const Params& defaults) {
+    for (const Param& usual : defaults) {
+      if (std::ranges::find(columns, usual.name, &Param::name) == columns.end())
+        columns.push_back(usual);
+    }
+  }
+
   Key project_ = 0;
 };

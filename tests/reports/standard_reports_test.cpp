@@ -29,6 +29,15 @@ const std::vector<std::pair<QString, QString>> kReports{
     {"Kontrole konkrētam darbam, ar bildēm", "KontroleDarbam"},
     {"Transportēšanas atskaite", "TransportesanasAtskaite"},
 };
+/// The caption of each one's preview.
+const QStringList kPreviews{"Produkta ražošanas salīdzinājums",
+                            "Laika patēriņš konkrētam darbam",
+                            "Materiālu aprites laiks",
+                            "Materiālu apjoms",
+                            "Materiālu nepieciešamība",
+                            "Paškontroles atskaite",
+                            "Kontrole darbam",
+                            "Transportēšanas atskaite"};
 
 class StandardReports : public WindowTest {
  protected:
@@ -38,6 +47,7 @@ class StandardReports : public WindowTest {
   QString produce(const QString& caption, const QString& pdf) {
     QString text;
     inNextDialog([&] {
+      previews << window().windowTitle();
       text = PdfRows(KeepPdf(dynamic_cast<PreviewWindow&>(window()).layout(), pdf)).join('\n');
       click("btAizvert");
     });
@@ -51,6 +61,8 @@ class StandardReports : public WindowTest {
     choose(list, row);
     press(Qt::Key_Space);
   }
+
+  QStringList previews;
 };
 
 TEST_F(StandardReports, EachIsMadeFromTheSampleShopForTheMonth) {
@@ -68,6 +80,7 @@ TEST_F(StandardReports, EachIsMadeFromTheSampleShopForTheMonth) {
     const auto& [caption, pdf] = kReports[report];
     EXPECT_THAT(produce(caption, "Paraugs-" + pdf), Has(shown[report])) << caption;
   }
+  EXPECT_EQ(previews, kPreviews);
 }
 
 TEST_F(StandardReports, EachTakesThePeriodAndThePagesOfTheSelectionThatItNames) {

@@ -1,12 +1,12 @@
 #include "reports/ui/transportesanas_atskaite.h"
 
-#include "report_shop.h"
+#include "small_shop.h"
 
 namespace {
 
 /// Two products of two clients' projects, and the transfer waybills of March that name them, or
 /// do not.
-class Transport : public ReportShop {
+class Transport : public SmallShop {
  protected:
   Transport() {
     report.PeriodFrom = At("01.03.2026");
@@ -43,7 +43,7 @@ class Transport : public ReportShop {
 };
 
 TEST_F(Transport, ListsTheWaybillsOfProductsWithTheirDaysOnTheRoad) {
-  const QStringList lines = pdfLines(report.run(), "TransportesanasAtskaite");
+  const QStringList lines = pages(report.run(), "TransportesanasAtskaite");
   EXPECT_THAT(lines, testing::IsSupersetOf({"Transportēšanas atskaite 01.03.2026-31.03.2026"}));
   EXPECT_THAT(lines.filter(QRegularExpression{"^(10|9) "}),
               ElementsAre("10 Āraišu sēta, SIA Viesu nams Ārsienas panelis Māja A 02.03.2026 "
@@ -61,7 +61,7 @@ TEST_F(Transport, ListsTheWaybillsOfProductsWithTheirDaysOnTheRoad) {
 
 TEST_F(Transport, APeriodWithoutWaybillsPrintsItsFrameAlone) {
   report.PeriodFrom = report.PeriodTo = At("01.01.2026");
-  const QStringList lines = pdfLines(report.run(), "TransportesanasAtskaite-tukša");
+  const QStringList lines = pages(report.run(), "TransportesanasAtskaite-tukša");
   EXPECT_THAT(lines, ElementsAre(Has("SIA Mazā darbnīca"), "Lappuse : 1",
                                  "Transportēšanas atskaite 01.01.2026-01.01.2026",
                                  Has("Pārvietošanas"), Has("pavadzīmes"), Has("numurs")));

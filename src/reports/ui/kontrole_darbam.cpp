@@ -85,7 +85,8 @@ TPrKontroleDarbam::TPrKontroleDarbam(QObject* owner)
                             "JOIN N_KLPREC N_DARBS ON O_ZQ_DARBI.ISPRECE = N_DARBS.ISN "
                             "WHERE O_ZQ_DARBI.KONTROLE_PAPILDLAIKS IS NOT NULL ",
                   .tail = " ORDER BY N_PRODUKTS.GNOS, N_DARBS.GNOS",
-                  .columns = ControlColumns()}) {}
+                  .columns = ControlColumns(),
+                  .caption = "Kontrole darbam"}) {}
 
 QStringList TPrKontroleDarbam::conditions() const {
   return {ProductFilter, ControllerFilter, WorkFilter};

@@ -57,7 +57,8 @@ TPrMaterialuApjoms::TPrMaterialuApjoms(QObject* owner)
                             "WHERE COALESCE(O_ZQ_DARBI.KONTROLE, 0) <> 3 ",
                   .tail = " ORDER BY O_ZQ_DARBI.PLAN_START, N_MATERIALS.GNOS",
                   .columns = VolumeColumns(),
-                  .sheetFile = "MaterialuApjoms.XLSX"}) {}
+                  .sheetFile = "MaterialuApjoms.XLSX",
+                  .caption = "Materiālu apjoms"}) {}
 
 QString TPrMaterialuApjoms::heading() const { return spec().title + DateText(Today()); }
 

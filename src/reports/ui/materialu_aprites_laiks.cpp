@@ -61,7 +61,8 @@ TPrMaterialuApritesLaiks::TPrMaterialuApritesLaiks(QObject* owner)
                      "WHERE O_PASPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ",
            .tail = " ORDER BY N_KLPREC.GNOS, O_PASPRC.PIEZIMES, O_PASPAV.DATUMS",
            .columns = TurnoverColumns(),
-           .sheetFile = "MaterialuApritesLaiks.XLSX"}) {}
+           .sheetFile = "MaterialuApritesLaiks.XLSX",
+           .caption = "Materiālu aprites laiks"}) {}
 
 QStringList TPrMaterialuApritesLaiks::conditions() const {
   return {MaterialFilter, ProductNotesFilter};

@@ -52,7 +52,8 @@ TPrMaterialuNepieciesamiba::TPrMaterialuNepieciesamiba(QObject* owner)
                         .heading = "Plānotais darba sākums",
                         .width = 28_mm,
                         .sheet = Text("PlanotaisDarbaSakums")}},
-           .sheetFile = "MaterialuNepieciesamiba.XLSX"}) {}
+           .sheetFile = "MaterialuNepieciesamiba.XLSX",
+           .caption = "Materiālu nepieciešamība"}) {}
 
 QString TPrMaterialuNepieciesamiba::heading() const { return spec().title + DateText(Today()); }
 

@@ -41,7 +41,8 @@ TPrPaskontrole::TPrPaskontrole(QObject* owner)
                  .alignment = Qt::AlignLeft},
                 {.field = "Paraksts", .heading = "Paraksts", .width = 50_mm}},
            .sheetFile = "Paskontrole.XLSX",
-           .orientation = Orientation::Landscape}) {}
+           .orientation = Orientation::Landscape,
+           .caption = "Paškontroles atskaite"}) {}
 
 QStringList TPrPaskontrole::conditions() const {
   const QString workers = WorkerFilter.isEmpty()

@@ -81,7 +81,7 @@ ReportLayout ReportForm::run() {
 
 void ReportForm::build() {
   Report& report = report_.emplace();
-  report.caption = spec_.title.trimmed();
+  report.caption = spec_.caption.isEmpty() ? spec_.title.trimmed() : spec_.caption;
   report.page.orientation = spec_.orientation;
   report.pageHeader = PageHeaderBand(report.page.width());
   if (const TitleLines lines = titleLines(); !lines.empty()) {

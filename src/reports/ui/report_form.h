@@ -49,6 +49,8 @@ struct ReportSpec {
   /// none.
   QString sheetFile;
   Orientation orientation = Orientation::Portrait;
+  /// The caption of the preview, and the title of a PDF; the title when empty.
+  QString caption;
 };
 
 class ReportForm : public QObject {

@@ -67,7 +67,8 @@ TPrTransportesanasAtskaite::TPrTransportesanasAtskaite(QObject* owner)
                   .tail = " ORDER BY O_PARPAV.NR_PAVADZ, O_PARPAV.DATUMS, N_KLIENT.GNOS",
                   .columns = TransportColumns(),
                   .sheetFile = "TransportesanasAtskaite.XLSX",
-                  .orientation = Orientation::Landscape}) {}
+                  .orientation = Orientation::Landscape,
+                  .caption = "Transportēšanas atskaite"}) {}
 
 ReportForm::Calculations TPrTransportesanasAtskaite::calculations() const {
   return {{"TranspDienuSkaits", [](const Record& row) -> Value {
