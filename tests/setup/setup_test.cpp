@@ -3,6 +3,7 @@
 
 #include "common/scramble.h"
 #include "platform/seat/settings.h"
+#include "setup/sample_pictures.h"
 #include "support/folders.h"
 #include "support/private_server.h"
 #include "support/shop_test.h"
@@ -87,6 +88,27 @@ TEST_F(SampleShop, HasWorksInEveryStateAndBooksThatAgree) {
              "AND B.ISN > A.ISN AND B.TIME_START < A.TIME_END AND A.TIME_START < B.TIME_END"),
       IsEmpty());
   EXPECT_GT(insert("N_KLPREC", {{"ISPRGRUPA", 1}}), 503) << "keys go on after the sample's own";
+}
+
+TEST_F(SampleShop, PlacesThePicturesOfTheRefusedWorksBesideItAndKeepsTheFilesThatAreThere) {
+  QDir{}.mkpath(inFolder("shop/DB/Bildes"));
+  const QString own = writeFile("shop/DB/Bildes/darbs_1014_1.jpg", "mans");
+  PlaceSamplePictures(Db().path());
+
+  const QString pictures = QDir::toNativeSeparators(inFolder("shop/DB/Bildes/darbs_1014_%1.jpg"));
+  EXPECT_THAT(stored("SELECT FOTO FROM O_ZQ_DARBI WHERE ISN = 1014"),
+              ElementsAre('|' + pictures.arg(1) + "||" + pictures.arg(2) + '|'));
+  EXPECT_THAT(stored("SELECT ISN FROM O_ZQ_DARBI WHERE FOTO IS NOT NULL"),
+              testing::ContainerEq(
+                  stored("SELECT ISN FROM O_ZQ_DARBI WHERE KONTROLE_PAPILDLAIKS IS NOT NULL")));
+  QFile kept{own};
+  ASSERT_TRUE(kept.open(QFile::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "mans");
+  EXPECT_EQ(QImage{pictures.arg(2)}.size(), QSize(480, 360));
+
+  // A database on a server gets none: this machine's folders are not the seats'.
+  PlaceSamplePictures("server:" + inFolder("citur/DB/PRECES.GDB"));
+  EXPECT_FALSE(QDir{inFolder("citur")}.exists());
 }
 
 TEST_F(SampleShop, RowsInUseCannotBeDeleted) {
