@@ -98,7 +98,7 @@ class TheirDatabase : public SeatTest, public Person {
   void plan();
   void shopFloor();
   void timeRecord();
-  void payReport();
+  void reports();
   /// The first of the new product's works.
   QString firstWork() {
     return stored(
@@ -424,18 +424,26 @@ void TheirDatabase::timeRecord() {
 }
 
 /// Worked out by hand: the accepted work pays 30 net, and 30 + 6 + 3 = 39 gross, all to the one
-/// worker who clocked on it, for 3 h 15 min: 12 an hour against his rate of 11,50.
-void TheirDatabase::payReport() {
+/// worker who clocked on it, for 3 h 15 min: 12 an hour against his rate of 11,50. Planned for 2
+/// hours, it took 1 h 15 min more: a productivity of (1 - 3,25 / 2) * 100 + 100 = 37,5 %.
+void TheirDatabase::reports() {
   openFromMenu("mStandartizetasAtskaites", StandartizetasAtskaites);
   type("DatumsNo", "18.03.2026");
   type("DatumsLidz", "18.03.2026");
-  choose("rdAtskForma", "Darba samaksa");
-  inNextDialog([this] { click("btAizvert"); });
-  click("btAtskVeidot");
+  const auto produce = [this](const QString& item) {
+    choose("rdAtskForma", item);
+    inNextDialog([this] { click("btAizvert"); });
+    click("btAtskVeidot");
+  };
+  produce("Darba samaksa");
   EXPECT_THAT(
       SheetRows(inFolder("DarbaApmaksa.XLSX")),
       ElementsAre(R"(["DARBINIEKS","SAMAKSABRUTO","SUMMANETO","PIESKIRTALIKME","NOSTRADATALIKME"])",
                   R"(["Ēriks Ļaviņš",39,30,11.5,12])"));
+  produce("Laika patēriņš konkrētam darbam");
+  EXPECT_EQ(SheetRows(inFolder("LaikaPaterinsDarbam.XLSX")).value(1),
+            R"(["Līmētās sijas ēvelēšana","Sagatavošana","Ēriks Ļaviņš","Ārsienas panelis",)"
+            R"(2,3.25,37.5,2,3.25,1,1.25,1.25])");
 }
 
 TEST_F(TheirDatabase, TheMainRoadRunsOnIt) {
@@ -449,7 +457,7 @@ TEST_F(TheirDatabase, TheMainRoadRunsOnIt) {
     plan();
     shopFloor();
     timeRecord();
-    payReport();
+    reports();
   });
   EXPECT_THAT(stored("SELECT IEVKODS, START_TIME, LOGOFF, FILIALE FROM O_LOGON"),
               ElementsAre(ScrambleText2("MEISTARĪ") + "|18.03.2026 9:00:00|OK|Centrālā noliktava"));
