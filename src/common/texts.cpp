@@ -36,16 +36,3 @@ QString ToLatinLetters(const QString& text) {
   Q_ASSERT(kFrom.size() == kTo.size());
   return ReplaceChars(text, kFrom, kTo);
 }
-
-QString Ean13WithCheckDigit(const QString& article) {
-  constexpr qsizetype kDigits = 12;
-  if (article.size() <= kDigits || article[kDigits] != '?') return article;
-  const QString digits = article.left(kDigits);
-  int sum = 0;
-  for (qsizetype place = 0; place < kDigits; ++place) {
-    const char16_t digit = digits[place].unicode();
-    if (digit < '0' || digit > '9') return article;
-    sum += (digit - '0') * (place % 2 == 0 ? 1 : 3);
-  }
-  return digits + QString::number((10 - sum % 10) % 10);
-}

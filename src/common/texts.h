@@ -16,8 +16,3 @@ QString ReplaceChars(QString text, const QString& fromChars, const QString& toCh
 /// Latvian letters with their marks as the plain letters, Cyrillic letters as Latin ones and "/"
 /// as "-", for readers that know only those; every other character stays.
 QString ToLatinLetters(const QString& text);
-
-/// An article whose 13th character is "?" as its first 12 characters and their EAN-13 check digit,
-/// when those are digits; anything after the 13th character is dropped. Any other text, among it
-/// an article with letters, which is no barcode, comes back as it is.
-QString Ean13WithCheckDigit(const QString& article);

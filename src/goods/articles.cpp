@@ -1,7 +1,6 @@
 #include "goods/articles.h"
 
 #include "common/main_form_dati.h"
-#include "common/texts.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -38,6 +37,19 @@ QString ClashingRows(const char* sql, const QString& article, Key goods, const Q
 }
 
 }  // namespace
+
+QString Ean13WithCheckDigit(const QString& article) {
+  constexpr qsizetype kDigits = 12;
+  if (article.size() <= kDigits || article[kDigits] != '?') return article;
+  const QString digits = article.left(kDigits);
+  int sum = 0;
+  for (qsizetype place = 0; place < kDigits; ++place) {
+    const char16_t digit = digits[place].unicode();
+    if (digit < '0' || digit > '9') return article;
+    sum += (digit - '0') * (place % 2 == 0 ? 1 : 3);
+  }
+  return digits + QString::number((10 - sum % 10) % 10);
+}
 
 bool HasWrongCheckDigit(const QString& article) {
   if (article.size() != 12 && article.size() != 13) return false;

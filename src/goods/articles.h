@@ -5,6 +5,11 @@
 // A goods row has up to seven articles, codes and barcodes, besides the barcodes of its box, its
 // large box and its pallet.
 
+/// An article whose 13th character is "?" as its first 12 characters and their EAN-13 check digit,
+/// when those are digits; anything after the 13th character is dropped. Any other text, among it
+/// an article with letters, which is no barcode, comes back as it is.
+QString Ean13WithCheckDigit(const QString& article);
+
 /// Whether the article, of 12 or 13 digits, is a barcode with a wrong check digit. 12 digits are
 /// read with a "0" before them.
 bool HasWrongCheckDigit(const QString& article);

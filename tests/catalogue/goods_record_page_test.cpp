@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "catalogue/ui/goods_catalogue.h"
-#include "common/texts.h"
+#include "goods/articles.h"
 #include "platform/seat/settings.h"
 #include "support/window_test.h"
 

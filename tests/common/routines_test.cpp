@@ -28,16 +28,6 @@ TEST(Texts, AreJoinedSearchedAndTranslated) {
   EXPECT_EQ(ToLatinLetters("ĀČĒĢĪĶĻŅŠŪŽ ёЁъЪыЫьЬэЭ"), "ACEGIKLNSUZ jJ--iI--eE");
 }
 
-TEST(Texts, CompleteAnEan13BarcodeWhenAskedTo) {
-  const std::vector<std::pair<QString, QString>> cases{
-      {"400638133393?", "4006381333931"}, {"400638133393?xyz", "4006381333931"},
-      {"590123412345?", "5901234123457"}, {"000000000000?", "0000000000000"},
-      {"40063813339?", "40063813339?"},   {"4006381333931", "4006381333931"},
-      {"40063813A393?", "40063813A393?"}, {"", ""},
-  };
-  for (const auto& [article, completed] : cases) EXPECT_EQ(Ean13WithCheckDigit(article), completed);
-}
-
 TEST(KeySets, AreReadTolerantly) {
   EXPECT_THAT(ParseKeySet(u"|12||x||40||||40||7"), ElementsAre(12, 40, 40));
   EXPECT_EQ(KeySetText({12, 40}), "|12||40|");

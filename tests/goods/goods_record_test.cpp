@@ -43,6 +43,16 @@ TEST(Prices, FollowEachOtherThroughTheVatRate) {
   EXPECT_EQ(PriceFormat(0), "#0.");
 }
 
+TEST(Articles, CompleteAnEan13BarcodeWhenAskedTo) {
+  const std::vector<std::pair<QString, QString>> cases{
+      {"400638133393?", "4006381333931"}, {"400638133393?xyz", "4006381333931"},
+      {"590123412345?", "5901234123457"}, {"000000000000?", "0000000000000"},
+      {"40063813339?", "40063813339?"},   {"4006381333931", "4006381333931"},
+      {"40063813A393?", "40063813A393?"}, {"", ""},
+  };
+  for (const auto& [article, completed] : cases) EXPECT_EQ(Ean13WithCheckDigit(article), completed);
+}
+
 TEST(Articles, AreTestedAsBarcodesOnlyWhenTheyAreOnes) {
   EXPECT_FALSE(HasWrongCheckDigit("4006381333931"));
   EXPECT_TRUE(HasWrongCheckDigit("4006381333932"));

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 
 #include "common/prices.h"
-#include "common/texts.h"
 #include "goods/articles.h"
 #include "goods/ui/goods_record_page.h"
 #include "platform/base/numbers.h"
