@@ -26,9 +26,6 @@ enum class Kontrole {
 /// The states' captions, by value, as the works editor's radio group shows them.
 const QStringList& KontroleCaptions();
 
-/// The condition that a work of O_ZQ_DARBI is not accepted.
-inline constexpr auto kWorkNotAccepted = "COALESCE(O_ZQ_DARBI.KONTROLE, 0) != 3";
-
 /// The worker sends the work to control at `now`: from None or Refused to SentToControl.
 bool SendToControl(Key work, Moment now = Now());
 /// The controller accepts the work at `now`: every open time record of it, of any worker, is closed

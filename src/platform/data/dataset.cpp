@@ -36,11 +36,6 @@ void Dataset::openRow(Key key) {
   open("SELECT * FROM " + table_ + " WHERE ISN = :ISN", {{"ISN", key}});
 }
 
-void Dataset::reopen(Key key) {
-  open(sql_, params_);
-  if (key != 0) locate(key);
-}
-
 void Dataset::load(const FieldList& fields, std::vector<std::vector<Value>> rows) {
   replace([&] {
     setFields(fields);

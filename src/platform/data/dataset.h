@@ -33,8 +33,6 @@ class Dataset : public QObject {
   void open(const QString& sql, const Params& params = {});
   /// Opens all columns of one row of the table; the dataset is empty when there is no such row.
   void openRow(Key key);
-  /// Runs the last statement again and returns to the row with the key, when it is there.
-  void reopen(Key key = 0);
   /// Shows rows that were put together in memory.
   void load(const FieldList& fields, std::vector<std::vector<Value>> rows);
   void close();

@@ -67,15 +67,6 @@ void Report::forEachBand(const std::function<void(Band&)>& visit) {
   if (summary) Visit(*summary, visit);
 }
 
-Band& Report::band(const QString& name) {
-  Band* found = nullptr;
-  forEachBand([&](Band& band) {
-    if (!found && band.name == name) found = &band;
-  });
-  if (!found) throw std::logic_error{"No band " + name.toStdString()};
-  return *found;
-}
-
 double BandPrint::sum(const QString& cellName) const {
   std::optional<double> found;
   report_.forEachBand([&](Band& band) {

@@ -150,8 +150,6 @@ struct Report {
   Band detail{.name = "bndDatuRinda"};
   std::optional<Band> summary;
 
-  /// The band of this name, wherever it is; throws when there is none.
-  Band& band(const QString& name);
   /// Each band and child band, in the order in which they first print.
   void forEachBand(const std::function<void(Band&)>& visit);
 };
