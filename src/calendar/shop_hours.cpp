@@ -8,16 +8,6 @@
 
 namespace {
 
-constexpr int kDateLength = 10;  // "dd.MM.yyyy"
-
-bool LooksLikeDate(QStringView text) {
-  for (int i = 0; i < kDateLength; ++i) {
-    const bool separator = i == 2 || i == 5;
-    if (separator ? text[i] != '.' : !text[i].isDigit()) return false;
-  }
-  return true;
-}
-
 Error UnreadableBreak(const QString& item) {
   return Error{"Nepareizs darba laika pātraukums \"" + item + "\" !!!"};
 }
@@ -32,21 +22,6 @@ std::pair<Duration, Duration> ReadBreak(const QString& item) {
 }
 
 }  // namespace
-
-DateList::DateList(const QString& text) : emptyText_(text.isEmpty()) {
-  // Every place where a date's text can stand, so that the list names exactly the days whose text
-  // the whole text holds.
-  for (qsizetype at = 0; at + kDateLength <= text.size(); ++at) {
-    const QStringView window = QStringView{text}.mid(at, kDateLength);
-    if (!LooksLikeDate(window)) continue;
-    if (const auto day = ParseDate(window.toString())) days_.insert(*day);
-  }
-}
-
-bool DateList::anyFrom(Moment firstDay, Moment lastDay) const {
-  const auto next = days_.lower_bound(DayOf(firstDay));
-  return next != days_.end() && *next <= lastDay;
-}
 
 ShopHours::ShopHours(const QString& workBreaks, const QString& holidays) : holidays_(holidays) {
   std::vector<std::pair<Duration, Duration>> read;
@@ -76,7 +51,7 @@ ShopHours::ShopHours(const QString& workBreaks, const QString& holidays) : holid
 void ShopHours::checkHolidays(const QString& holidays) {
   static const QRegularExpression kSeparators{R"([,;\s]+)"};
   for (const QString& item : holidays.split(kSeparators, Qt::SkipEmptyParts)) {
-    if (item.size() != kDateLength || !LooksLikeDate(item) || !ParseDate(item)) {
+    if (!DateList::isDateText(item)) {
       throw Error{"Nepareiza svētku diena \"" + item + "\" !!!"};
     }
   }

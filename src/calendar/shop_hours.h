@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <set>
 #include <utility>
 #include <vector>
 
+#include "calendar/date_list.h"
 #include "platform/base/moment.h"
 
 /// A stretch of time, from its start up to but not including its end.
@@ -12,24 +12,6 @@ struct Span {
   Moment start;
   Moment end;
   bool operator==(const Span&) const = default;
-};
-
-/// The days whose date, written "dd.MM.yyyy", stands anywhere in a text: the holidays of the
-/// settings, or the days off of a worker or a team. "01.05.2026|VISI|" lists 1 May 2026.
-class DateList {
- public:
-  DateList() = default;
-  explicit DateList(const QString& text);
-
-  /// Whether the text itself was empty; a text that names no date is not.
-  bool isEmptyText() const { return emptyText_; }
-  bool contains(Moment day) const { return days_.contains(DayOf(day)); }
-  /// Whether a listed day lies from the first day to the last, both included.
-  bool anyFrom(Moment firstDay, Moment lastDay) const;
-
- private:
-  bool emptyText_ = true;
-  std::set<Moment> days_;
 };
 
 /// When the shop does not work: Saturdays, Sundays and holidays whole, and the daily breaks on the

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "calendar/shop_hours.h"
+#include "calendar/date_list.h"
 #include "platform/db/record.h"
 
 /// The name of a day's field and column: "F_13_12_2026".

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "calendar/shop_hours.h"
+#include "calendar/date_list.h"
 #include "common/key_set.h"
 
 /// A worker who has time records on a started work, in one team.

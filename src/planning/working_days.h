@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/shop_hours.h"
+#include "calendar/date_list.h"
 
 /// The days of a Monday to a Friday that are no holidays, from the day of the first moment to the
 /// day of the second, both included; 0 when the second lies on an earlier day.
