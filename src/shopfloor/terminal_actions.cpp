@@ -10,6 +10,26 @@
 #include "shopfloor/material_transfer.h"
 #include "shopfloor/plan_team.h"
 
+namespace {
+
+/// Keeps another terminal from starting the worker until this one's work is committed, and tells
+/// whether the worker is free: one worker is on one work at a time.
+bool IsWorkerFree(Key worker) {
+  try {
+    Db().row("SELECT N_AGENTS.ISN FROM N_AGENTS WHERE N_AGENTS.ISN = :ISN WITH LOCK",
+             {{"ISN", worker}});
+  } catch (const DatabaseError& error) {
+    if (error.cause() != DatabaseError::Cause::Conflict) throw;
+    throw Error{"Šis darbinieks tieši tagad sāk darbu citā terminālī, mēģiniet vēlreiz !!!"};
+  }
+  return !Db().row(
+      "SELECT FIRST 1 O_ZQ_TIME.ISN FROM O_ZQ_TIME "
+      "WHERE O_ZQ_TIME.ISAGENTS = :ISAGENTS AND O_ZQ_TIME.TIME_END IS NULL",
+      {{"ISAGENTS", worker}});
+}
+
+}  // namespace
+
 void StartWork(const TerminalWorker& worker, Key work) {
   UnitOfWork unit{Db()};
   const Record found = Db().row(
@@ -17,7 +37,7 @@ void StartWork(const TerminalWorker& worker, Key work) {
       "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
       "WHERE O_ZQ_DARBI.ISN = :ISN AND COALESCE(O_ZQ_DARBI.KONTROLE, 0) <> 3",
       {{"ISN", work}});
-  if (!found) return;
+  if (!found || !IsWorkerFree(worker.key)) return;
   if (MainFormDati->StockControlOnAssign) MoveWorkMaterials(work, MaterialMove::AtStart);
 
   const Moment now = Now();

@@ -6,7 +6,8 @@
 
 /// Opens a time record of the worker on the work, with its materials issued at the work's first
 /// start when stock control is on, and the worker's team written into the plan. Does nothing when
-/// the work, or its product, is gone or the work was accepted meanwhile.
+/// the work, or its product, is gone or the work was accepted meanwhile, and when another terminal
+/// has started the worker meanwhile.
 void StartWork(const TerminalWorker& worker, Key work);
 
 /// Sends the work to control, with its materials passed on when stock control is on. Does

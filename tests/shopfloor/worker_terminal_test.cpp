@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "common/main_form_dati.h"
+#include "platform/db/unit_of_work.h"
 #include "support/window_test.h"
 
 namespace {
@@ -185,6 +186,26 @@ TEST_F(Terminal, ActsOnlyOnWhatAnotherSeatLeftAsTheScreenShowsIt) {
   click("btKontrole");
   EXPECT_THAT(stored("SELECT KONTROLE FROM O_ZQ_DARBI WHERE ISN = 1101"), ElementsAre("3"));
   EXPECT_THAT(waybillsOf(1101), IsEmpty());
+}
+
+TEST_F(Terminal, StartsNoWorkerWhomAnotherTerminalIsStartingOrHasStarted) {
+  swipe("111");
+  {
+    UnitOfWork otherTerminal{otherSeat()};
+    otherSeat().row("SELECT ISN FROM N_AGENTS WHERE ISN = 111 WITH LOCK");
+    otherSeat().insert("O_ZQ_TIME", {{"ISAGENTS", 111}, {"ISZQDARBI", 1093}});
+    click("btDarbuSaku");
+    EXPECT_THAT(messages(), ElementsAre(Has("citā terminālī")));
+    otherTerminal.commit();
+  }
+  otherSeat().execute("DELETE FROM O_ZQ_TIME WHERE ISZQDARBI = 1093");
+  swipe("111");
+  otherSeat().insert("O_ZQ_TIME", {{"ISAGENTS", 111}, {"ISZQDARBI", 1093}});
+  click("btDarbuSaku");
+  EXPECT_THAT(stored("SELECT ISZQDARBI FROM O_ZQ_TIME WHERE ISAGENTS = 111 AND TIME_END IS NULL"),
+              ElementsAre("1093"));
+  EXPECT_THAT(waybillsOf(1101), IsEmpty());
+  EXPECT_EQ(screen(), "");
 }
 
 }  // namespace

@@ -49,15 +49,19 @@ Connection& ShopTest::otherSeat() {
   return otherSeat_;
 }
 
-QStringList ShopTest::stored(const QString& sql, const Params& params) {
-  const QScopedValueRollback unobserved{Connection::observer, {}};
+QStringList RowTexts(Connection& db, const QString& sql, const Params& params) {
   QStringList rows;
-  for (const Record& row : otherSeat().query(sql, params)) {
+  for (const Record& row : db.query(sql, params)) {
     QStringList texts;
     for (const Value& value : row.values()) texts << (value.isNull() ? "NULL" : value.toText());
     rows << texts.join('|');
   }
   return rows;
+}
+
+QStringList ShopTest::stored(const QString& sql, const Params& params) {
+  const QScopedValueRollback unobserved{Connection::observer, {}};
+  return RowTexts(otherSeat(), sql, params);
 }
 
 QStringList ShopTest::contentsOf(const QStringList& tables) {

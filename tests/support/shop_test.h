@@ -18,6 +18,9 @@ enum class Shop {
 /// Copies a database, and the second one beside it, into the folder. Returns its path.
 QString CopyShop(Shop shop, const QString& folder);
 
+/// A text for each row that the statement gives, its values joined by "|" and NULL shown as "NULL".
+QStringList RowTexts(Connection& db, const QString& sql, const Params& params = {});
+
 /// A seat with a database of its own, on which ADMIN is logged in. Exports go to the test's folder.
 class ShopTest : public SeatTest {
  protected:
