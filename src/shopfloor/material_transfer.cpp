@@ -8,23 +8,13 @@
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/messages.h"
+#include "shopfloor/row_locks.h"
 #include "shopfloor/transfer_waybill.h"
 
 namespace {
 
 /// What a service line can always give.
 constexpr double kServiceStock = 9999999999.99;
-
-/// Keeps another seat from starting the work until this one's work is committed.
-void LockWork(Key work) {
-  try {
-    Db().row("SELECT O_ZQ_DARBI.ISN FROM O_ZQ_DARBI WHERE O_ZQ_DARBI.ISN = :ISN WITH LOCK",
-             {{"ISN", work}});
-  } catch (const DatabaseError& error) {
-    if (error.cause() != DatabaseError::Cause::Conflict) throw;
-    throw Error{"Šo darbu tieši tagad sāk cits darbinieks, mēģiniet vēlreiz !!!"};
-  }
-}
 
 /// What the earlier waybills of the work have moved between the two stores, by goods.
 std::map<Key, double> MovedBefore(Key work, Key from, Key to) {

@@ -9,19 +9,14 @@
 #include "platform/seat/clock.h"
 #include "shopfloor/material_transfer.h"
 #include "shopfloor/plan_team.h"
+#include "shopfloor/row_locks.h"
 
 namespace {
 
-/// Keeps another terminal from starting the worker until this one's work is committed, and tells
-/// whether the worker is free: one worker is on one work at a time.
+/// Whether the worker is free: one worker is on one work at a time. Another terminal cannot start
+/// him meanwhile.
 bool IsWorkerFree(Key worker) {
-  try {
-    Db().row("SELECT N_AGENTS.ISN FROM N_AGENTS WHERE N_AGENTS.ISN = :ISN WITH LOCK",
-             {{"ISN", worker}});
-  } catch (const DatabaseError& error) {
-    if (error.cause() != DatabaseError::Cause::Conflict) throw;
-    throw Error{"Šis darbinieks tieši tagad sāk darbu citā terminālī, mēģiniet vēlreiz !!!"};
-  }
+  LockWorker(worker);
   return !Db().row(
       "SELECT FIRST 1 O_ZQ_TIME.ISN FROM O_ZQ_TIME "
       "WHERE O_ZQ_TIME.ISAGENTS = :ISAGENTS AND O_ZQ_TIME.TIME_END IS NULL",
@@ -32,6 +27,8 @@ bool IsWorkerFree(Key worker) {
 
 void StartWork(const TerminalWorker& worker, Key work) {
   UnitOfWork unit{Db()};
+  // Held first, so that no seat accepts the work between the look at it and the start.
+  LockWork(work);
   const Record found = Db().row(
       "SELECT O_ZQ_DARBI.ISN, O_ZQ_PRODUKTS.ISNODALA FROM O_ZQ_DARBI "
       "JOIN O_ZQ_PRODUKTS ON O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "

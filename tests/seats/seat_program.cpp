@@ -20,12 +20,12 @@ const QStringList& SeatProgram::lines() {
   return lines_;
 }
 
-bool SeatProgram::says(const QString& beginning, qsizetype from, int patience) {
+bool SeatProgram::says(const QRegularExpression& line, qsizetype from, int patience) {
   const QDeadlineTimer deadline{patience};
   for (;;) {
     const QStringList& said = lines();
-    for (qsizetype line = from; line < said.size(); ++line) {
-      if (said[line].startsWith(beginning)) return true;
+    for (qsizetype index = from; index < said.size(); ++index) {
+      if (line.match(said[index]).hasMatch()) return true;
     }
     if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
     process_.waitForReadyRead(20);

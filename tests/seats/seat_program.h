@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 /// One run of the seat program beside the test, and what it has said so far.
@@ -12,9 +13,9 @@ class SeatProgram {
 
   /// The lines it has said, one for each round, each box shown and each stop.
   const QStringList& lines();
-  /// Waits until it says a line that begins so, after the first `from` lines; false when it does
-  /// not within the patience, or ends.
-  bool says(const QString& beginning, qsizetype from = 0, int patience = 60'000);
+  /// Waits until it says a line that matches, after the first `from` lines; false when it does not
+  /// within the patience, or ends.
+  bool says(const QRegularExpression& line, qsizetype from = 0, int patience = 60'000);
   /// Lets it go on from a stop.
   void resume() { process_.write("\n"); }
   /// Ends it as a power cut would.

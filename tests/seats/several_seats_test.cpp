@@ -13,7 +13,11 @@ namespace {
 /// Rounds that a seat makes at most; the test ends them long before.
 constexpr int kRounds = 2000;
 /// Rounds of the terminals before one of them is killed.
-const QString kRoundsBeforeKill = "round 25";
+const QRegularExpression kRoundsBeforeKill{"^round 25$"};
+const QRegularExpression kRound{"^round "};
+const QRegularExpression kStopped{"^stopped: "};
+/// What the program shows when the server is gone, in the client library's words.
+const QRegularExpression kServerLost{"^shown: .*connection"};
 
 /// Gives the sample shop more work than the seats can do while the test runs: copies of the
 /// product that went into production today, with their chained works and their materials, and
@@ -130,12 +134,12 @@ TEST_F(SeveralSeats, KeepTheBooksWholeThroughAKilledSeatAndAKilledServer) {
   })) << "the seats started, sent to control, accepted or recalculated nothing";
 
   stopMidWrite("T1");
-  ASSERT_TRUE(killed.says("stopped:")) << killed.transcript();
+  ASSERT_TRUE(killed.says(kStopped)) << killed.transcript();
   killed.kill();
-  ASSERT_TRUE(terminal.says("round", terminal.lines().size())) << "the other terminal goes on";
+  ASSERT_TRUE(terminal.says(kRound, terminal.lines().size())) << "the other terminal goes on";
 
   stopMidWrite("P1");
-  ASSERT_TRUE(plan.says("stopped:")) << plan.transcript();
+  ASSERT_TRUE(plan.says(kStopped)) << plan.transcript();
   std::vector<std::pair<SeatProgram*, qsizetype>> survivors;
   for (const auto& survivor : seats_) {
     if (survivor.get() != &killed) survivors.emplace_back(survivor.get(), survivor->lines().size());
@@ -143,7 +147,7 @@ TEST_F(SeveralSeats, KeepTheBooksWholeThroughAKilledSeatAndAKilledServer) {
   server_.kill();
   plan.resume();
   for (const auto& [survivor, sinceKill] : survivors) {
-    EXPECT_TRUE(survivor->says("shown:", sinceKill)) << survivor->transcript();
+    EXPECT_TRUE(survivor->says(kServerLost, sinceKill)) << survivor->transcript();
   }
   endSeats();
   for (const auto& [survivor, sinceKill] : survivors) {
@@ -155,6 +159,7 @@ TEST_F(SeveralSeats, KeepTheBooksWholeThroughAKilledSeatAndAKilledServer) {
   EXPECT_THAT(opening.differences(books_), IsEmpty());
   EXPECT_THAT(MaterialsIssuedOtherThanOnce(books_), IsEmpty());
   EXPECT_THAT(TimeCountedTwice(books_), IsEmpty());
+  EXPECT_THAT(TimeAfterAcceptance(books_), IsEmpty());
   EXPECT_THAT(PlanNotWhole(books_), IsEmpty());
 }
 

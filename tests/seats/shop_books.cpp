@@ -81,6 +81,13 @@ QStringList TimeCountedTwice(Connection& db) {
                   "ORDER BY A.ISAGENTS, A.ISN, B.ISN");
 }
 
+QStringList TimeAfterAcceptance(Connection& db) {
+  return RowTexts(db,
+                  "SELECT T.ISAGENTS, T.ISN, T.ISZQDARBI FROM O_ZQ_TIME T "
+                  "JOIN O_ZQ_DARBI D ON D.ISN = T.ISZQDARBI "
+                  "WHERE T.TIME_END IS NULL AND D.KONTROLE = 3 ORDER BY T.ISN");
+}
+
 QStringList PlanNotWhole(Connection& db) {
   QStringList faults;
   const int stamps = db.value("SELECT COUNT(DISTINCT TIME_UPDATE) FROM O_ZQ_DARBUPLANS").toInt();

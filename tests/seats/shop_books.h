@@ -31,6 +31,10 @@ QStringList MaterialsIssuedOtherThanOnce(Connection& db);
 /// "worker|record|record".
 QStringList TimeCountedTwice(Connection& db);
 
+/// Each time record still open on a work that was accepted, which closed them all:
+/// "worker|record|work".
+QStringList TimeAfterAcceptance(Connection& db);
+
 /// What keeps the plan from being the whole of one run: "stamps|N" when its rows carry more than
 /// one stamp, and "no row|work" for each open work without a row.
 QStringList PlanNotWhole(Connection& db);

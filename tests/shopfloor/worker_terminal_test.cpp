@@ -188,6 +188,23 @@ TEST_F(Terminal, ActsOnlyOnWhatAnotherSeatLeftAsTheScreenShowsIt) {
   EXPECT_THAT(waybillsOf(1101), IsEmpty());
 }
 
+TEST_F(Terminal, ContinuesNoWorkThatIsAcceptedWhileItStarts) {
+  swipe("141");
+  EXPECT_EQ(screen(), "Dienas beigas | Turpināt iesākto darbu");
+  Connection& controller = otherSeat();
+  bool accepted = false;
+  Connection::observer = [&](const QString& sql) {
+    if (accepted || !sql.contains("WITH LOCK")) return;
+    accepted = true;
+    controller.execute("UPDATE O_ZQ_DARBI SET KONTROLE = 3 WHERE ISN = 1074");
+  };
+  click("btDarbuSaku");
+  stopFailing();
+  EXPECT_TRUE(accepted);
+  EXPECT_THAT(stored("SELECT ISN FROM O_ZQ_TIME WHERE ISZQDARBI = 1074 AND TIME_END IS NULL"),
+              IsEmpty());
+}
+
 TEST_F(Terminal, StartsNoWorkerWhomAnotherTerminalIsStartingOrHasStarted) {
   swipe("111");
   {
