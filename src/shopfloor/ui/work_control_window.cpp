@@ -11,6 +11,7 @@
 #include "shopfloor/ui/card_reader.h"
 #include "shopfloor/ui/pictures_dialog.h"
 #include "shopfloor/ui/refusal_dialog.h"
+#include "shopfloor/ui/screen_look.h"
 
 namespace {
 
@@ -30,18 +31,10 @@ QColor StatusColor(const QString& status) {
 /// A large flat button on a coloured panel.
 QWidget* ColouredPanel(QPushButton* button, const QColor& color) {
   auto* panel = new QFrame;
-  panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, color);
-  panel->setPalette(palette);
-  panel->setFixedSize(150, 80);
-  button->setFlat(true);
   QFont font = button->font();
   font.setPointSize(14);
   font.setBold(true);
-  button->setFont(font);
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  panel->setLayout(Flush(Column{button}));
+  MakePanel(panel, button, color, {150, 80}, font);
   return panel;
 }
 
@@ -53,9 +46,7 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   clock.setPixelSize(21);
   clock.setBold(true);
   lbLaiks->setFont(clock);
-  QPalette red = lbLaiks->palette();
-  red.setColor(QPalette::WindowText, Qt::red);
-  lbLaiks->setPalette(red);
+  Paint(lbLaiks, Qt::red, QPalette::WindowText);
   ISDARBINIEKS->setMaxVisibleItems(40);
   edKods->setFixedSize(0, 0);
   edKods->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "shopfloor/terminal_actions.h"
 #include "shopfloor/transfer_waybill.h"
 #include "shopfloor/ui/card_reader.h"
+#include "shopfloor/ui/screen_look.h"
 #include "shopfloor/work_display.h"
 
 namespace {
@@ -14,30 +15,6 @@ namespace {
 constexpr int kCountdownStart = 11;
 const QColor kMenuHighlight{0x33, 0x99, 0xFF};
 const QColor kOrange{232, 130, 17};
-
-QFont ScreenFont(int pixels, bool bold = false, const QString& family = "Microsoft Sans Serif") {
-  QFont font{QStringList{family, "Liberation Sans"}};
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-void Paint(QWidget* widget, const QColor& color, QPalette::ColorRole role = QPalette::Window) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
-
-/// A large flat button on a coloured panel.
-void MakePanel(QFrame* panel, QPushButton* button, const QColor& color) {
-  panel->setAutoFillBackground(true);
-  panel->setFixedSize(269, 155);
-  Paint(panel, color);
-  button->setFlat(true);
-  button->setFont(ScreenFont(32, true, "Tahoma"));
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  panel->setLayout(Flush(Column{button}));
-}
 
 struct StateLook {
   QString status;
@@ -80,9 +57,10 @@ TDarbinekuEkrans::TDarbinekuEkrans(QWidget* owner) : Form(owner, "Darbinieku dar
   ISDARBINIEKS->setMaxVisibleItems(40);
   edKods->setFixedSize(0, 0);
   edKods->installEventFilter(this);
-  MakePanel(pnDarbuSaku, btDarbuSaku, Qt::magenta);
-  MakePanel(pnKontrole, btKontrole, Qt::red);
-  MakePanel(pnDienasBeigas, btDienasBeigas, Qt::yellow);
+  const QFont panelFont = ScreenFont(32, true, "Tahoma");
+  MakePanel(pnDarbuSaku, btDarbuSaku, Qt::magenta, {269, 155}, panelFont);
+  MakePanel(pnKontrole, btKontrole, Qt::red, {269, 155}, panelFont);
+  MakePanel(pnDienasBeigas, btDienasBeigas, Qt::yellow, {269, 155}, panelFont);
 
   const auto caption = [](const char* text) {
     auto* label = new QLabel{text};
