@@ -1,5 +1,7 @@
 #include "support/shop_benchmark.h"
 
+#include <malloc.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,9 @@ int CountStatements(const Step& step) {
 }
 
 double PeakMb(const Step& step) {
+  // What earlier steps freed would otherwise stay in the heap and count, so that the figure of a
+  // step depended on the steps measured before it in the same run.
+  malloc_trim(0);
   if (QFile peak{"/proc/self/clear_refs"}; peak.open(QFile::WriteOnly)) peak.write("5");
   step();
   QFile status{"/proc/self/status"};

@@ -32,12 +32,13 @@ Band PicturesBand() {
   constexpr double kWidth = 94_mm, kHeight = 69_mm, kGap = 2_mm;
   Band band{.name = "bndGrupasSakums", .height = 2 * kHeight + kGap + 1_mm};
   for (int number = 1; number <= kPictures; ++number) {
-    const int place = number - 1;
+    const int column = (number - 1) % 2;
+    const int row = (number - 1) / 2;
     band.cells.push_back({.name = "QRImage" + QString::number(number),
                           .shows = Cell::Shows::Picture,
-                          .left = place % 2 * (kWidth + kGap),
+                          .left = column * (kWidth + kGap),
                           .width = kWidth,
-                          .top = place / 2 * (kHeight + kGap),
+                          .top = row * (kHeight + kGap),
                           .height = kHeight,
                           .field = PictureField(number)});
   }
