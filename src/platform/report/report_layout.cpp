@@ -166,7 +166,8 @@ class Run {
                                 ? std::max(cell.height, text.lines.size() * LineHeight(cell.style))
                                 : cell.height;
       text.rect = {cell.left, cell.top, cell.width, height};
-      if (cell.background.isValid()) {
+      // The band's own colour is under the cell already.
+      if (cell.background.isValid() && cell.background != band.color) {
         cells.push_back({.kind = Ink::Kind::Fill, .rect = text.rect, .color = cell.background});
       }
       cells.push_back(std::move(text));
@@ -177,14 +178,15 @@ class Run {
 
     const double width = report_.page.width();
     const double height = printed.height;
+    // Reserved to the ink, as a long report holds many thousands of bands.
+    printed.inks.reserve(cells.size() + 1);
     if (band.color.isValid()) {
       printed.inks.push_back(
           {.kind = Ink::Kind::Fill, .rect = {0, 0, width, height}, .color = band.color});
     }
     std::ranges::move(cells, std::back_inserter(printed.inks));
-    const auto rule = [&](QRectF rect) {
-      printed.inks.push_back({.kind = Ink::Kind::Rule, .rect = rect, .color = Qt::black});
-    };
+    printed.rules.reserve(band.dividers.size() + band.rules.size() + 2);
+    const auto rule = [&](QRectF rect) { printed.rules.push_back(rect); };
     for (const double x : band.dividers) rule({x - kDividerWidth / 2, 0, kDividerWidth, height});
     for (const Rule& part : band.rules) {
       if (part.direction == Qt::Horizontal) {
@@ -228,6 +230,7 @@ class Run {
       if (text != before) ink.number.reset();
     }
     ink.lines = cell.stretches ? WrapText(text, cell.style, cell.width) : text.split('\n');
+    ink.fits = cell.stretches;
     return ink;
   }
 

@@ -9,18 +9,20 @@
 #include "platform/base/moment.h"
 #include "platform/report/report.h"
 
-/// One thing drawn: a filled rectangle, a rule, a text or a picture. Places are in millimetres
-/// from the top left corner of the band.
+/// One thing drawn: a filled rectangle, a text or a picture. Places are in millimetres from the
+/// top left corner of the band.
 struct Ink {
-  enum class Kind { Fill, Rule, Text, Picture };
+  enum class Kind { Fill, Text, Picture };
   Kind kind = Kind::Text;
   QRectF rect;
-  /// A fill's colour; a rule's colour, its width being the rectangle's smaller side.
+  /// A fill's colour.
   QColor color;
   /// A text, already broken into the lines that are drawn.
   QStringList lines;
   TextStyle style;
   Qt::Alignment alignment = Qt::AlignLeft;
+  /// Whether the lines were broken to the width of the rectangle, so that none reaches out of it.
+  bool fits = false;
   QImage picture;
   /// The number behind a text that shows a numeric field or a sum, for spreadsheets.
   std::optional<double> number;
@@ -33,6 +35,9 @@ struct PrintedBand {
   QString name;
   double height = 0;
   std::vector<Ink> inks;
+  /// The black rules across the band and down it, over its inks; a rule's width is its
+  /// rectangle's smaller side.
+  std::vector<QRectF> rules;
 };
 
 struct PlacedBand {

@@ -19,12 +19,14 @@ QRectF InUnits(const QRectF& mm, double top) {
 void Draw(QPainter& painter, const Ink& ink, double top) {
   const QRectF rect = InUnits(ink.rect, top);
   switch (ink.kind) {
-    case Ink::Kind::Fill:
-    case Ink::Kind::Rule: painter.fillRect(rect, ink.color); break;
+    case Ink::Kind::Fill: painter.fillRect(rect, ink.color); break;
     case Ink::Kind::Picture: painter.drawImage(rect, ink.picture); break;
     case Ink::Kind::Text: {
-      painter.save();
-      painter.setClipRect(rect);
+      // A text that fits its rectangle needs no clip, which a PDF would write out each time.
+      if (!ink.fits) {
+        painter.save();
+        painter.setClipRect(rect);
+      }
       painter.setFont(FontOf(ink.style));
       painter.setPen(Qt::black);
       const double line = LineHeight(ink.style) * kUnitsPerMm;
@@ -34,7 +36,7 @@ void Draw(QPainter& painter, const Ink& ink, double top) {
                          text);
         at.translate(0, line);
       }
-      painter.restore();
+      if (!ink.fits) painter.restore();
       break;
     }
   }
@@ -56,6 +58,8 @@ void PaintPage(QPainter& painter, const ReportLayout& layout, int page, double p
       QRectF{0, 0, layout.page.width() * kUnitsPerMm, layout.page.height() * kUnitsPerMm});
   for (const PlacedBand& placed : layout.pages.at(static_cast<size_t>(page))) {
     for (const Ink& ink : placed.band.inks) Draw(painter, ink, placed.top);
+    for (const QRectF& rule : placed.band.rules)
+      painter.fillRect(InUnits(rule, placed.top), Qt::black);
   }
   painter.restore();
 }
