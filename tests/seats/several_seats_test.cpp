@@ -13,7 +13,7 @@ namespace {
 /// Rounds that a seat makes at most; the test ends them long before.
 constexpr int kRounds = 2000;
 /// Rounds of the terminals before one of them is killed.
-const QRegularExpression kRoundsBeforeKill{"^round 25$"};
+const QRegularExpression kRoundsBeforeKill{"^round 40$"};
 const QRegularExpression kRound{"^round "};
 const QRegularExpression kStopped{"^stopped: "};
 /// What the program shows when the server is gone, in the client library's words.
@@ -68,7 +68,7 @@ class SeveralSeats : public SeatTest {
   SeveralSeats() {
     SaveServerAccount(PrivateServer::account());
     books_.open(shop_, PrivateServer::account());
-    AddProducts(books_, 12, 9);
+    AddProducts(books_, 24, 20);
     openingPlan_ = books_.value("SELECT FIRST 1 TIME_UPDATE FROM O_ZQ_DARBUPLANS");
   }
 
