@@ -5,12 +5,69 @@ UPDATE N_ISI SET ISIORGNOS = 'SIA "Kalvu koka mājas"', ISIREGNR = '40000000011'
 
 UPDATE N_ISI2 SET
   ZQ_PARTRAUKUMI = '00:00-8:00,12:00-13:00,17:00-24:00',
-  ZQ_SVETKI = REPLACE(
-    '01.01.Y,01.05.Y,04.05.Y,23.06.Y,24.06.Y,18.11.Y,24.12.Y,25.12.Y,26.12.Y,31.12.Y', 'Y',
-    EXTRACT(YEAR FROM CAST(:TODAY AS DATE))),
   ZQ_DIENA_SAKAS = '30.12.1899 08:05',
   ZQ_MEN_STUNDAS = 168,
   ZQ_ATLIK_KONTROLE = 1;
+
+-- The public holidays of the year in which the shop is made and of the next one, so that a plan
+-- made late in the year does not work through New Year. Good Friday and Easter Monday follow
+-- Easter; 4 May and 18 November, when they fall on a weekend, give the Monday after them too.
+SET TERM ^ ;
+EXECUTE BLOCK (TODAY DATE = :TODAY) AS
+DECLARE FUNCTION DAY_TEXT (D DATE) RETURNS VARCHAR(11) AS
+BEGIN
+  RETURN ',' || LPAD(EXTRACT(DAY FROM D), 2, '0') || '.' || LPAD(EXTRACT(MONTH FROM D), 2, '0')
+             || '.' || EXTRACT(YEAR FROM D);
+END
+-- Easter Sunday in the Gregorian calendar.
+DECLARE FUNCTION EASTER (Y INTEGER) RETURNS DATE AS
+DECLARE A INTEGER;
+DECLARE B INTEGER;
+DECLARE C INTEGER;
+DECLARE H INTEGER;
+DECLARE L INTEGER;
+DECLARE M INTEGER;
+DECLARE N INTEGER;
+DECLARE MONTH_NO INTEGER;
+DECLARE DAY_NO INTEGER;
+BEGIN
+  -- Dialect 1 divides in fractions, so each quotient is rounded down.
+  A = MOD(Y, 19);
+  B = FLOOR(Y / 100);
+  C = MOD(Y, 100);
+  H = MOD(19 * A + B - FLOOR(B / 4) - FLOOR((B - FLOOR((B + 8) / 25) + 1) / 3) + 15, 30);
+  L = MOD(32 + 2 * MOD(B, 4) + 2 * FLOOR(C / 4) - H - MOD(C, 4), 7);
+  M = FLOOR((A + 11 * H + 22 * L) / 451);
+  N = H + L - 7 * M + 114;
+  MONTH_NO = FLOOR(N / 31);
+  DAY_NO = MOD(N, 31) + 1;
+  RETURN CAST(Y || '-' || MONTH_NO || '-' || DAY_NO AS DATE);
+END
+DECLARE Y INTEGER;
+DECLARE DAYS VARCHAR(1000) = '';
+DECLARE MAY_4 DATE;
+DECLARE NOVEMBER_18 DATE;
+BEGIN
+  Y = EXTRACT(YEAR FROM TODAY);
+  WHILE (Y <= EXTRACT(YEAR FROM TODAY) + 1) DO BEGIN
+    MAY_4 = CAST(Y || '-05-04' AS DATE);
+    NOVEMBER_18 = CAST(Y || '-11-18' AS DATE);
+    DAYS = DAYS || DAY_TEXT(CAST(Y || '-01-01' AS DATE))
+                || DAY_TEXT(EASTER(Y) - 2) || DAY_TEXT(EASTER(Y)) || DAY_TEXT(EASTER(Y) + 1)
+                || DAY_TEXT(CAST(Y || '-05-01' AS DATE))
+                || DAY_TEXT(MAY_4) || DECODE(EXTRACT(WEEKDAY FROM MAY_4),
+                                             6, DAY_TEXT(MAY_4 + 2), 0, DAY_TEXT(MAY_4 + 1), '')
+                || DAY_TEXT(CAST(Y || '-06-23' AS DATE)) || DAY_TEXT(CAST(Y || '-06-24' AS DATE))
+                || DAY_TEXT(NOVEMBER_18) || DECODE(EXTRACT(WEEKDAY FROM NOVEMBER_18),
+                                                   6, DAY_TEXT(NOVEMBER_18 + 2),
+                                                   0, DAY_TEXT(NOVEMBER_18 + 1), '')
+                || DAY_TEXT(CAST(Y || '-12-24' AS DATE)) || DAY_TEXT(CAST(Y || '-12-25' AS DATE))
+                || DAY_TEXT(CAST(Y || '-12-26' AS DATE)) || DAY_TEXT(CAST(Y || '-12-31' AS DATE));
+    Y = Y + 1;
+  END
+  UPDATE N_ISI2 SET ZQ_SVETKI = SUBSTRING(:DAYS FROM 2);
+END^
+SET TERM ; ^
 
 -- Stores and stations
 

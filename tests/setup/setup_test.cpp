@@ -90,6 +90,16 @@ TEST_F(SampleShop, HasWorksInEveryStateAndBooksThatAgree) {
   EXPECT_GT(insert("N_KLPREC", {{"ISPRGRUPA", 1}}), 503) << "keys go on after the sample's own";
 }
 
+TEST_F(SampleShop, HasTheHolidaysOfTheYearItIsMadeInAndOfTheNext) {
+  // Made on 18.03.2026: a plan that reaches into the next year must not work on its holidays.
+  const QStringList holidays = MainFormDati->Holidays.split(',');
+  EXPECT_THAT(holidays,
+              testing::IsSupersetOf({"01.01.2026", "03.04.2026", "06.04.2026", "04.05.2026",
+                                     "18.11.2026", "31.12.2026", "01.01.2027", "26.03.2027",
+                                     "29.03.2027", "24.06.2027", "31.12.2027"}));
+  EXPECT_EQ(holidays.size(), 2 * 13);
+}
+
 TEST_F(SampleShop, PlacesThePicturesOfTheRefusedWorksBesideItAndKeepsTheFilesThatAreThere) {
   QDir{}.mkpath(inFolder("shop/DB/Bildes"));
   const QString own = writeFile("shop/DB/Bildes/darbs_1014_1.jpg", "mans");
