@@ -4,6 +4,7 @@
 // windows that the main menu opens, as the office, the workers and the controller use them.
 
 #include "app/ui/main_form.h"
+#include "shopfloor/terminal_screen.h"
 #include "shopfloor/ui/work_control_window.h"
 #include "shopfloor/ui/worker_terminal.h"
 #include "support/window_test.h"
@@ -55,17 +56,7 @@ class FirstWeek : public WindowTest {
     openFromMenu("Darbukontrole1", DarbuKontrole);
     if (open) click("btFullRefresh");
   }
-  /// The card reader types the code and Enter.
-  void swipe(const QString& code) { typeKeys(code + "\r"); }
-  /// The terminal's status bar and the buttons that it offers.
-  QString screen() const {
-    QStringList shown;
-    if (control("edDarbaStatuss").isVisible()) shown << text("edDarbaStatuss");
-    for (const auto* button : {"btDarbuSaku", "btKontrole", "btDienasBeigas"}) {
-      if (control(button).isVisible()) shown << text(button);
-    }
-    return shown.join(" | ");
-  }
+  QString screen() const { return TerminalScreen(*this); }
   /// The work that the terminal shows: its name, team, team-mates, planned span and pay.
   QStringList shownWork() const {
     QStringList fields;

@@ -19,7 +19,7 @@ class Terminal : public SeatRounds {
   void round(int number) override {
     for (qsizetype turn = 0; turn < cards_.size(); ++turn) {
       tick_();
-      person_.typeKeys(cards_[turn] + "\r");
+      person_.swipe(cards_[turn]);
       const QString button = chosen(number + static_cast<int>(turn));
       if (button.isEmpty()) continue;
       tick_();
@@ -48,7 +48,7 @@ class Control : public SeatRounds {
   Control(Person& person, QWidget* owner, const QString& card, Tick tick)
       : person_(person), tick_(std::move(tick)) {
     person_.use(Ensure(DarbuKontrole, owner));
-    person_.typeKeys(card + "\r");
+    person_.swipe(card);
   }
 
   void round(int) override {

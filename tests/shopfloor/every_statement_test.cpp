@@ -94,7 +94,6 @@ class EveryStatement : public WindowTest, public testing::WithParamInterface<Act
   }
 
  private:
-  void swipe(const QString& code) { typeKeys(code + "\r"); }
   void terminal(const QString& card) {
     use(Ensure(DarbinekuEkrans, owner()));
     swipe(card);

@@ -11,7 +11,6 @@ class ControlWindow : public WindowTest {
   ControlWindow() : WindowTest(Shop::Sample) { use(Ensure(DarbuKontrole, owner())); }
   ~ControlWindow() override { delete DarbuKontrole; }
 
-  void swipe(const QString& code) { typeKeys(code + "\r"); }
   /// Makes the row of the work current.
   void pick(Key work) {
     const QStringList works = items("grdZQDarbuKontrole");

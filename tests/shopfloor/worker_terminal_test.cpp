@@ -4,6 +4,7 @@
 
 #include "common/main_form_dati.h"
 #include "platform/db/unit_of_work.h"
+#include "shopfloor/terminal_screen.h"
 #include "support/window_test.h"
 
 namespace {
@@ -19,18 +20,7 @@ class Terminal : public WindowTest {
     use(elsewhere);
     use(*DarbinekuEkrans);
   }
-  /// The card reader types the code and Enter.
-  void swipe(const QString& code) { typeKeys(code + "\r"); }
-
-  /// The status bar and the buttons that are offered.
-  QString screen() const {
-    QStringList shown;
-    if (control("edDarbaStatuss").isVisible()) shown << text("edDarbaStatuss");
-    for (const auto* button : {"btDarbuSaku", "btKontrole", "btDienasBeigas"}) {
-      if (control(button).isVisible()) shown << text(button);
-    }
-    return shown.join(" | ");
-  }
+  QString screen() const { return TerminalScreen(*this); }
   QStringList work() const {
     QStringList fields;
     for (const auto* field : {"edStacija", "edProdukts", "edDarbs", "edKomanda", "edKopaAr",

@@ -45,6 +45,8 @@ class Person {
   void type(const QString& name, const QString& text);
   /// Types into whatever has the focus; "\r" is Enter.
   void typeKeys(const QString& text);
+  /// Swipes a card: the card reader types its code and Enter.
+  void swipe(const QString& code) { typeKeys(code + "\r"); }
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   /// Chooses by its text in a combo box, a radio group, a list or the tabs of a tab widget.
   void choose(const QString& name, const QString& text);
