@@ -1,10 +1,14 @@
 // Tab walks a window's record from top to bottom, then its list, and its buttons last.
 
+#include <QTabWidget>
+
 #include "app/ui/main_form.h"
 #include "app/ui/start_form.h"
 #include "calendar/ui/time_data.h"
 #include "catalogue/ui/goods_catalogue.h"
 #include "dialogs/ui/list_window.h"
+#include "planning/ui/darbu_plans.h"
+#include "products/ui/produkti.h"
 #include "projects/ui/pasutijumi.h"
 #include "reports/ui/darbin_produktiv_salidzin.h"
 #include "support/window_test.h"
@@ -16,6 +20,8 @@ struct Walk {
   Form* (*window)();
   /// Where the focus stands first, and where each Tab takes it.
   std::vector<const char*> stops;
+  /// The page of a tab widget to turn to first, if any.
+  const char* page = nullptr;
 };
 
 const Walk kWalks[] = {
@@ -40,7 +46,40 @@ const Walk kWalks[] = {
      // Tab steps through the day, the month and the year of a date first.
      {"cmbColor2", "DatumsNo", "DatumsNo", "DatumsNo", "DatumsLidz", "DatumsLidz", "DatumsLidz",
       "qt_tabwidget_tabbar", "grdZQDarbuPlans", "btAtlase", "btAtskVeidot", "btClose"}},
+    {"Produkti1",
+     []() -> Form* { return Produkti; },
+     {"memModulisPiezimes", "grdZQ_O_PRODUKTS", "btNewProdukts", "btCopyProdukts", "btEditProdukts",
+      "btDeleteProdukts", "btMaterialuSaraksts", "btPrintSpec", "btQR_Kods", "btFaili", "BtClose"}},
+    {"Produkti1",
+     []() -> Form* { return Produkti; },
+     {"PIEZIMES", "grdZQ_O_DARBI", "btNewDarbi", "btEditDarbi", "btDeleteDarbi",
+      "btAtjaunotSecibu"},
+     "tbDarbi"},
+    {"Produkti1",
+     []() -> Form* { return Produkti; },
+     {"CENA", "grdZQ_O_MATERIALI", "btNewMateriali", "btEditMateriali", "btDeleteMateriali"},
+     "tbMateriali"},
+    {"Darbuplns1",
+     []() -> Form* { return DarbuPlans; },
+     // The date choice is one stop, on its chosen button.
+     {"edDarba_H", "edDarbinSk", "edCilvek_H", "", "dtDatumsNo", "dtDatumsNo", "dtDatumsNo",
+      "dtDatumsLidz", "dtDatumsLidz", "dtDatumsLidz", "grdZQDarbuPlans", "btAtlase",
+      "btExportExcel", "btRazIntervals", "btDikstave", "btRefresh", "btClose"}},
 };
+
+/// Turns the tab widgets that hold the page to it, the outer one first.
+void TurnTo(Person& person, QWidget& page) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> turns;
+  for (QWidget* inner = &page; inner->parentWidget() != nullptr; inner = inner->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(inner->parentWidget()->parentWidget())) {
+      turns.emplace_back(tabs, inner);
+    }
+  }
+  for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
+    auto [tabs, shown] = *turn;
+    person.choose(tabs->objectName(), tabs->tabText(tabs->indexOf(shown)));
+  }
+}
 
 class TabOrder : public WindowTest, public testing::WithParamInterface<Walk> {
  protected:
@@ -51,14 +90,17 @@ class TabOrder : public WindowTest, public testing::WithParamInterface<Walk> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, TabOrder, testing::ValuesIn(kWalks),
-                         [](const auto& info) { return std::string{info.param.entry}; });
+INSTANTIATE_TEST_SUITE_P(Windows, TabOrder, testing::ValuesIn(kWalks), [](const auto& info) {
+  const Walk& walk = info.param;
+  return std::string{walk.entry} + (walk.page ? std::string{"_"} + walk.page : "");
+});
 
 TEST_P(TabOrder, WalksTheRecordThenTheListAndTheButtonsLast) {
   const Walk& walk = GetParam();
   use(Ensure(MainForm, "PARAUGS"));
   click(walk.entry);
   use(*walk.window());
+  if (walk.page) TurnTo(*this, control(walk.page));
   control(walk.stops.front()).setFocus();
   QStringList stops{focused()};
   for (size_t step = 1; step < walk.stops.size(); ++step) {

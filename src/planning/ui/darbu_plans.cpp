@@ -56,6 +56,8 @@ TDarbuPlans::TDarbuPlans(QWidget* owner) : Form(owner, "Darbu plāns") {
       Row{btAtlase, Label1, edDarba_H, Label2, edDarbinSk, Label3, edCilvek_H, rdDatumi, dtDatumsNo,
           dtDatumsLidz, Stretch{}, btExportExcel, btRazIntervals, btDikstave, btRefresh, btClose},
   });
+  TabOrder({dtDatumsLidz, grdZQDarbuPlans, btAtlase, btExportExcel, btRazIntervals, btDikstave,
+            btRefresh, btClose});
 
   onClick(btAtlase, &TDarbuPlans::btAtlaseClick);
   on(rdDatumi, &RadioGroup::chosen, &TDarbuPlans::LoadPlanList);

@@ -25,6 +25,8 @@ MaterialsPage::MaterialsPage(TProduktiDati& data)
           Stretch{}},
       Grow(grdZQ_O_MATERIALI),
   });
+  TabOrder(
+      {grdZQ_O_MATERIALI, btNewMateriali, btEditMateriali, btDeleteMateriali, btSaveMateriali});
 
   Bind(PRECE, O_ZQ_MATERIALI, "PRECE");
   Bind(MERVIENIBA, O_ZQ_MATERIALI, "MERVIENIBA");

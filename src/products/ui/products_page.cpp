@@ -57,6 +57,8 @@ ProductsPage::ProductsPage(TProduktiDati& data)
       },
       Grow(grdZQ_O_PRODUKTS),
   });
+  TabOrder({grdZQ_O_PRODUKTS, btNewProdukts, btCopyProdukts, btEditProdukts, btDeleteProdukts,
+            btSaveProdukts, btMaterialuSaraksts, btPrintSpec, btQR_Kods, btFaili, BtClose});
   memModulisPiezimes->setMaximumHeight(140);
 
   Bind(ISZQPASUTHD, O_ZQ_PRODUKTS, "ISZQPASUTHD");

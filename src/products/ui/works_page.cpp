@@ -59,6 +59,7 @@ WorksPage::WorksPage(TProduktiDati& data)
       },
       Grow(grdZQ_O_DARBI),
   });
+  TabOrder({grdZQ_O_DARBI, btNewDarbi, btEditDarbi, btDeleteDarbi, btSaveDarbi, btAtjaunotSecibu});
   PIEZIMES->setMaximumHeight(90);
 
   Bind(DARBS, O_ZQ_DARBI, "DARBS");
