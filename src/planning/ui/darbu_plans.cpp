@@ -116,20 +116,20 @@ void TDarbuPlans::LoadPlanList() {
 
 std::vector<GridColumn> TDarbuPlans::planColumns() const {
   std::vector<GridColumn> columns{
-      {.field = "STACIJA", .title = "Stacija", .width = 46, .titleColor = kFirstTitle},
-      {.field = "PRODUKTS", .title = "Produkts", .width = 102},
-      {.field = "DARBS", .title = "Darba nosaukums", .width = 166},
+      {.field = "STACIJA", .title = "Stacija", .width = 110, .titleColor = kFirstTitle},
+      {.field = "PRODUKTS", .title = "Produkts", .width = 130},
+      {.field = "DARBS", .title = "Darba nosaukums", .width = 130},
       {.field = "STUNDU_SK", .title = "Darba (h)", .width = 52},
       {.field = "STARPLAIKS", .title = "Starpl.", .width = 46},
       {.field = "DARBINIEKU_SK", .title = "Darbin sk.", .width = 52},
       {.field = "CILVEKH", .title = "Cilvēk. (h)", .width = 52},
-      {.field = "DARBINIEKI", .title = "Darbinieki", .width = 288},
-      {.field = "KOMANDA", .title = "Komanda", .width = 70},
-      {.field = "TIME_START", .title = "Darbu sāk", .width = 89, .mask = kShownMoment},
-      {.field = "TIME_END", .title = "Darbu beidz", .width = 89, .mask = kShownMoment},
+      {.field = "DARBINIEKI", .title = "Darbinieki", .width = 200},
+      {.field = "KOMANDA", .title = "Komanda", .width = 110},
+      {.field = "TIME_START", .title = "Darbu sāk", .width = 80, .mask = kShownMoment},
+      {.field = "TIME_END", .title = "Darbu beidz", .width = 80, .mask = kShownMoment},
       {.field = "TIME_END_STARPLAIKS",
        .title = "Darbu beidz ar starplaiku",
-       .width = 89,
+       .width = 80,
        .mask = kShownMoment},
   };
   for (const Moment day : days_.days()) {
