@@ -92,6 +92,28 @@ TEST_F(ControlWindow, AcceptsAWorkForTheControllerOfTheCard) {
   EXPECT_EQ(text("ISDARBINIEKS"), "Inese Šmite") << "the controller stays chosen";
 }
 
+TEST_F(ControlWindow, WaitsForTheNextCardAfterEachAction) {
+  click("btFullRefresh");
+  swipe("161");
+  EXPECT_EQ(text("ISDARBINIEKS"), "Inese Šmite");
+
+  pick(1074);
+  const std::pair<const char*, std::function<void()>> actions[] = {
+      {"btAtteli", [this] { inNextDialog([] {}); }},
+      {"btNepienemt", [this] { inNextDialog([] {}); }},
+      {"btPienemt", [this] { answerNo(); }},
+      {"btAtceltKontroli", [] {}},
+      {"btFullRefresh", [] {}},
+  };
+  for (const auto& [button, answer] : actions) {
+    answer();
+    click(button);
+    EXPECT_EQ(focused(), "edKods") << button;
+  }
+  swipe("111");
+  EXPECT_EQ(text("ISDARBINIEKS"), "Andris Kalniņš");
+}
+
 TEST_F(ControlWindow, RecalculatesThePlanForAWorkThatWasToEndOnALaterDay) {
   const auto stamps = [this] { return stored("SELECT DISTINCT TIME_UPDATE FROM O_ZQ_DARBUPLANS"); };
   Db().execute("UPDATE O_ZQ_DARBI SET KONTROLE = 1 WHERE ISN = 1083");

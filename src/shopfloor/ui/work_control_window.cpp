@@ -73,11 +73,18 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   tmLaiks->setInterval(10'000);
   on(tmLaiks, &QTimer::timeout, &TDarbuKontrole::tmLaiksTimer);
   on(chkNodalas, &QListWidget::itemChanged, &TDarbuKontrole::chkNodalasClick);
-  onClick(btFullRefresh, &TDarbuKontrole::btFullRefreshClick);
-  onClick(btPienemt, &TDarbuKontrole::btPienemtClick);
-  onClick(btNepienemt, &TDarbuKontrole::btNepienemtClick);
-  onClick(btAtceltKontroli, &TDarbuKontrole::btAtceltKontroliClick);
-  onClick(btAtteli, &TDarbuKontrole::btAtteliClick);
+  // Done, the window waits for the next card; a refusal leaves the focus where it points.
+  const auto thenCard = [this](void (TDarbuKontrole::*handler)()) {
+    return [this, handler] {
+      (this->*handler)();
+      edKods->setFocus();
+    };
+  };
+  onClick(btFullRefresh, thenCard(&TDarbuKontrole::btFullRefreshClick));
+  onClick(btPienemt, thenCard(&TDarbuKontrole::btPienemtClick));
+  onClick(btNepienemt, thenCard(&TDarbuKontrole::btNepienemtClick));
+  onClick(btAtceltKontroli, thenCard(&TDarbuKontrole::btAtceltKontroliClick));
+  onClick(btAtteli, thenCard(&TDarbuKontrole::btAtteliClick));
   onClick(btClose, &Form::close);
   tmLaiks->start();
   tmLaiksTimer();
