@@ -99,7 +99,8 @@ TEST_F(Terminal, SendsToTheManagerWhoeverHasNothingToDo) {
   swipe("141");
   swipe("999");
   EXPECT_EQ(screen(), "Sazināties ar darba vadītāju");
-  EXPECT_EQ(text("edDarbs"), "Apšūšana") << "an unknown card changes nothing else";
+  EXPECT_EQ(text("ISDARBINIEKS"), "") << "an unknown card shows nothing of the worker before";
+  EXPECT_THAT(work(), testing::Each(QString{}));
 
   Db().execute("UPDATE N_AGENTS SET NESTRADA_DATUMS = '18.03.2026|10:00-11:00|' WHERE ISN = 111");
   comeBack();
@@ -110,6 +111,17 @@ TEST_F(Terminal, SendsToTheManagerWhoeverHasNothingToDo) {
 }  // namespace
 
 namespace {
+
+TEST_F(Terminal, LeavesNothingOfTheWorkerBeforeToPressWhenACardFails) {
+  swipe("141");
+  EXPECT_EQ(screen(), "Dienas beigas | Turpināt iesākto darbu");
+  failStatements("N_DEPART.GNOS STACIJA FROM O_ZQ_DARBI");
+  swipe("111");
+  stopFailing();
+  EXPECT_THAT(messages(), ElementsAre(Has(kInjectedFailure)));
+  EXPECT_EQ(screen(), "") << "no button of the worker before";
+  EXPECT_THAT(work(), testing::Each(QString{}));
+}
 
 TEST_F(Terminal, KnowsACardByItsWholeCodeBeforeItsBeginning) {
   Db().execute("UPDATE N_AGENTS SET KODS = '11' WHERE ISN = 112");

@@ -128,6 +128,10 @@ void TDarbinekuEkrans::edKodsKeyPress() {
     LoadWorkerState();
     return;
   }
+  // Nothing that the worker before was offered is left to whoever swiped the card.
+  ISDARBINIEKS->setKey(0);
+  CurrentWorkIsn = 0;
+  ClearWorkFields();
   tmTimerSeconds->start();
   SecondsLeft = kCountdownStart;
   SetScreenState(ScreenState::SeeManager);
@@ -141,22 +145,17 @@ std::optional<TerminalWorker> TDarbinekuEkrans::chosenWorker() const {
 }
 
 void TDarbinekuEkrans::LoadWorkerState() {
+  // What the worker before was offered goes first: a decision that fails leaves nothing of it.
   CurrentWorkIsn = 0;
+  ClearWorkFields();
+  SetScreenState(ScreenState::Idle);
   const std::optional<TerminalWorker> worker = chosenWorker();
-  if (!worker || worker->key <= 1) {
-    ClearWorkFields();
-    SetScreenState(ScreenState::Idle);
-    return;
-  }
+  if (!worker || worker->key <= 1) return;
   tmTimerSeconds->start();
   SecondsLeft = kCountdownStart;
   const TerminalDecision decision = DecideWorkerState(*worker);
+  if (decision.work != 0) ShowWork(decision.work, *worker);
   CurrentWorkIsn = decision.work;
-  if (decision.work != 0) {
-    ShowWork(decision.work, *worker);
-  } else {
-    ClearWorkFields();
-  }
   SetScreenState(decision.state);
 }
 
