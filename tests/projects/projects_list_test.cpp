@@ -123,3 +123,32 @@ TEST_F(ProjectsList, ARightlessUserCanOnlyLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectsList, AClientOrStageAddedInAnotherWindowIsOfferedOnComingBack) {
+  open();
+  insert("N_KLIENT", {{"GNOS", "Jaunā māja, SIA"}, {"PIRCEJS", "T"}});
+  insert("N_ZQ_STADIJA", {{"GNOS", "Pārdošana"}});
+  Form elsewhere{owner(), "Klienti"};
+  use(elsewhere);
+  use(*Pasutijumi);
+  EXPECT_THAT(items("ISKLIENT"), Contains("Jaunā māja, SIA"));
+  EXPECT_THAT(items("ISSTADIJA"), Contains("Pārdošana"));
+  inNextDialog([this] {
+    EXPECT_THAT(items("cmbKlients"), Contains("Jaunā māja, SIA"));
+    EXPECT_THAT(items("cmbStadija"), Contains("Pārdošana"));
+    choose("cmbKlients", "Jaunā māja, SIA");
+  });
+  click("BtFiltrs");
+  EXPECT_THAT(numbers(), IsEmpty());
+
+  insert("N_KLIENT", {{"GNOS", "Vēl viena, SIA"}});
+  inNextDialog([this] {
+    EXPECT_THAT(items("cmbKlients"), Contains("Vēl viena, SIA"));
+    EXPECT_EQ(text("cmbKlients"), "Jaunā māja, SIA") << "the chosen client stays";
+  });
+  click("BtFiltrs");
+}
+
+}  // namespace

@@ -41,14 +41,10 @@ TPasutijumiFiltrs::~TPasutijumiFiltrs() {
 }
 
 void TPasutijumiFiltrs::FormShow() {
-  // Read once, when first shown: what is added later is offered after the next start.
-  if (cmbKlients->count() == 0) {
-    cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
-    Numurs->setMaxLength(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS"));
-  }
-  if (cmbStadija->count() == 0) {
-    cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
-  }
+  // Read at each showing, so that a client or a stage added meanwhile is offered.
+  if (cmbKlients->count() == 0) Numurs->setMaxLength(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS"));
+  cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
+  cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
 }
 
 ProjectSelection TPasutijumiFiltrs::selection() const {

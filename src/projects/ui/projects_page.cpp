@@ -111,8 +111,9 @@ void ProjectsPage::started() {
 }
 
 void ProjectsPage::fillLookups() {
-  if (ISKLIENT->count() == 0) ISKLIENT->fill(TPasutijumiDati::Buyers());
-  if (ISSTADIJA->count() == 0) ISSTADIJA->fill(TPasutijumiDati::Stages());
+  // Read at each activation, so that a client or a stage added in another window is offered.
+  ISKLIENT->fill(TPasutijumiDati::Buyers());
+  ISSTADIJA->fill(TPasutijumiDati::Stages());
 }
 
 void ProjectsPage::paintMandatoryFields(const QColor& color) {
