@@ -1,4 +1,5 @@
 #include "platform/seat/settings.h"
+#include "platform/ui/grid.h"
 #include "projects/pasutijumi_dati.h"
 #include "projects_fixture.h"
 
@@ -68,6 +69,16 @@ TEST_F(ProjectsList, TitlesSortAndTheOrderOutlivesTheProgram) {
   inNextDialog([] {});
   click("BtFiltrs");
   EXPECT_THAT(numbers().mid(0, 2), ElementsAre("P-104", "08"));
+}
+
+TEST_F(ProjectsList, EachPageKeepsItsColumnsForTheNextStart) {
+  open();
+  const auto width = [this](const QString& grid) { return control<Grid>(grid).columnWidth(0); };
+  control<Grid>("grdZQ_O_PASUT_HD").setColumnWidth(0, 222);
+  control<Grid>("grdZQ_O_SPEC").setColumnWidth(0, 111);
+  restart();
+  EXPECT_EQ(width("grdZQ_O_PASUT_HD"), 222);
+  EXPECT_EQ(width("grdZQ_O_SPEC"), 111);
 }
 
 TEST_F(ProjectsList, AStoredOrderThatIsNoneOfTheListsIsIgnored) {

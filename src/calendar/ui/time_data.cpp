@@ -5,9 +5,7 @@
 #include "calendar/ui/time_data_filtrs.h"
 #include "common/reserved_rows.h"
 #include "common/rights.h"
-#include "common/ui/grid_setup.h"
 #include "platform/seat/clock.h"
-#include "platform/seat/settings.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
 
@@ -78,15 +76,11 @@ TTimeData::TTimeData(QWidget* owner)
 
   // The first list opens in the database's order; the stored order holds from the next rebuild.
   CreateO_TIME_SQL(0);
-  editor_.restoreSortOrder(Settings{kSettings}.text("Kartiba"));
-  LoadGridSetup(grdZQ_O_TIME);
+  editor_.restoreLayout(kSettings, "Kartiba");
   grdZQ_O_TIME->setFocus();
 }
 
-TTimeData::~TTimeData() {
-  Settings{kSettings}.setText("Kartiba", editor_.sortOrder());
-  SaveGridSetup(grdZQ_O_TIME);
-}
+TTimeData::~TTimeData() { editor_.storeLayout(kSettings, "Kartiba"); }
 
 RecordEditor::Setup TTimeData::setup() {
   return {

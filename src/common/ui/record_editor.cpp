@@ -5,7 +5,9 @@
 #include <set>
 
 #include "common/locked_days.h"
+#include "common/ui/grid_setup.h"
 #include "platform/db/unit_of_work.h"
+#include "platform/seat/settings.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -57,6 +59,16 @@ void RecordEditor::restoreSortOrder(const QString& stored) {
   for (const GridColumn& column : grid_->columns())
     known = known || stored == orderFor(column.field);
   if (known) sortOrder_ = stored;
+}
+
+void RecordEditor::restoreLayout(const QString& settings, const QString& orderName) {
+  restoreSortOrder(Settings{settings}.text(orderName));
+  LoadGridSetup(grid_);
+}
+
+void RecordEditor::storeLayout(const QString& settings, const QString& orderName) const {
+  Settings{settings}.setText(orderName, sortOrder_);
+  SaveGridSetup(grid_);
 }
 
 void RecordEditor::startNew() {

@@ -107,11 +107,14 @@ class RecordEditor : protected Wiring {
   void cancel() { data_.cancel(); }
   void updateButtons();
 
-  const QString& sortOrder() const { return sortOrder_; }
-  /// Takes an order that was stored, only when it is one that this list itself can have.
-  void restoreSortOrder(const QString& stored);
+  /// Takes the order stored under the name in the window's settings, when it is one that this
+  /// list itself can have, and the grid's stored columns.
+  void restoreLayout(const QString& settings, const QString& orderName);
+  /// Stores the order under the name in the window's settings, and the grid's columns.
+  void storeLayout(const QString& settings, const QString& orderName) const;
 
  private:
+  void restoreSortOrder(const QString& stored);
   QString orderFor(const QString& field) const;
   void refuseOnLockedDay(bool barred, const QString& message) const;
   static void refuseOnLocked(const std::optional<Moment>& day, const QString& message);

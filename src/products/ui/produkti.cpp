@@ -3,8 +3,6 @@
 #include <QMenuBar>
 
 #include "common/rights.h"
-#include "common/ui/grid_setup.h"
-#include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
 #include "products/ui/materials_page.h"
 #include "products/ui/products_page.h"
@@ -41,31 +39,21 @@ TProdukti::TProdukti(QWidget* owner)
   // The first list opens in the database's order; the stored orders hold from the next rebuild.
   tbProdukti->CreateO_PRODUKTS_SQL(0);
   LoadProductSettings();
-  LoadGridSetup(tbProdukti->grid());
-  LoadGridSetup(tbDarbi->grid());
-  LoadGridSetup(tbMateriali->grid());
   tbProdukti->grid()->setFocus();
 }
 
-TProdukti::~TProdukti() {
-  SaveProductSettings();
-  SaveGridSetup(tbProdukti->grid());
-  SaveGridSetup(tbDarbi->grid());
-  SaveGridSetup(tbMateriali->grid());
-}
+TProdukti::~TProdukti() { SaveProductSettings(); }
 
 void TProdukti::LoadProductSettings() {
-  const Settings stored{kSettings};
-  tbProdukti->editor().restoreSortOrder(stored.text("KartibaProdukts"));
-  tbDarbi->editor().restoreSortOrder(stored.text("KartibaDarbi"));
-  tbMateriali->editor().restoreSortOrder(stored.text("KartibaMateriali"));
+  tbProdukti->editor().restoreLayout(kSettings, "KartibaProdukts");
+  tbDarbi->editor().restoreLayout(kSettings, "KartibaDarbi");
+  tbMateriali->editor().restoreLayout(kSettings, "KartibaMateriali");
 }
 
 void TProdukti::SaveProductSettings() const {
-  Settings stored{kSettings};
-  stored.setText("KartibaProdukts", tbProdukti->editor().sortOrder());
-  stored.setText("KartibaDarbi", tbDarbi->editor().sortOrder());
-  stored.setText("KartibaMateriali", tbMateriali->editor().sortOrder());
+  tbProdukti->editor().storeLayout(kSettings, "KartibaProdukts");
+  tbDarbi->editor().storeLayout(kSettings, "KartibaDarbi");
+  tbMateriali->editor().storeLayout(kSettings, "KartibaMateriali");
 }
 
 void TProdukti::FormShow() {

@@ -1,6 +1,5 @@
 #include "projects/ui/pasutijumi.h"
 
-#include "common/ui/grid_setup.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
 #include "projects/ui/notes_page.h"
@@ -32,33 +31,25 @@ TPasutijumi::TPasutijumi(QWidget* owner)
   // The first list opens in the database's order; the stored orders hold from the next rebuild.
   tbProjektiHD->CreateO_PASUT_HD_SQL(0);
   LoadProjectSettings();
-  LoadGridSetup(tbProjektiHD->grid());
-  LoadGridSetup(tbPiezimes->grid());
-  LoadGridSetup(tbSpecifikacija->grid());
   tbProjektiHD->grid()->setFocus();
 }
 
-TPasutijumi::~TPasutijumi() {
-  SaveProjectSettings();
-  SaveGridSetup(tbProjektiHD->grid());
-  SaveGridSetup(tbPiezimes->grid());
-  SaveGridSetup(tbSpecifikacija->grid());
-}
+TPasutijumi::~TPasutijumi() { SaveProjectSettings(); }
 
 void TPasutijumi::LoadProjectSettings() {
+  tbProjektiHD->editor().restoreLayout(kSettings, "Kartiba");
+  tbPiezimes->editor().restoreLayout(kSettings, "KartibaPiezimes");
+  tbSpecifikacija->editor().restoreLayout(kSettings, "KartibaSpec");
   const Settings stored{kSettings};
-  tbProjektiHD->editor().restoreSortOrder(stored.text("Kartiba"));
-  tbPiezimes->editor().restoreSortOrder(stored.text("KartibaPiezimes"));
-  tbSpecifikacija->editor().restoreSortOrder(stored.text("KartibaSpec"));
   ModuleSortOrder = stored.text("KartibaModulis");
   tbSpecifikacija->LastSpecProduct = stored.integer("LastIsprodukts").value_or(0);
 }
 
 void TPasutijumi::SaveProjectSettings() const {
+  tbProjektiHD->editor().storeLayout(kSettings, "Kartiba");
+  tbPiezimes->editor().storeLayout(kSettings, "KartibaPiezimes");
+  tbSpecifikacija->editor().storeLayout(kSettings, "KartibaSpec");
   Settings stored{kSettings};
-  stored.setText("Kartiba", tbProjektiHD->editor().sortOrder());
-  stored.setText("KartibaPiezimes", tbPiezimes->editor().sortOrder());
-  stored.setText("KartibaSpec", tbSpecifikacija->editor().sortOrder());
   stored.setText("KartibaModulis", ModuleSortOrder);
   stored.setInteger("LastIsprodukts", tbSpecifikacija->LastSpecProduct);
 }
