@@ -25,9 +25,13 @@ QHash<QString, DateList> DaysOffByName() {
   return daysOff;
 }
 
-/// The workers of a line, as its text names them: "Nav" when it names none.
+/// The workers of a line, as its text names them: "Nav" when it names none. A comma that ends the
+/// text, as a list of names cut to its column may, names nobody after it.
 QStringList WorkersOf(const QString& names) {
-  return names.isEmpty() ? QStringList{"Nav"} : names.split(',');
+  if (names.isEmpty()) return {"Nav"};
+  QStringList workers = names.split(',');
+  if (workers.back().isEmpty()) workers.removeLast();
+  return workers;
 }
 
 QString DateOf(const Value& moment) {

@@ -61,6 +61,18 @@ TEST_F(PlanExport, WritesALineForEachWorkerWithTheWorkersOwnDaysOff) {
   EXPECT_THAT(lines(), testing::SizeIs(5)) << "the grid is as it was";
 }
 
+TEST_F(PlanExport, ANameListCutAfterACommaNamesNobodyAfterIt) {
+  open();
+  clearPlan();
+  plan(1101, "19.03.2026 08:00", "19.03.2026 17:00", 101);
+  Db().execute("UPDATE O_ZQ_DARBUPLANS SET DARBINIEKI = DARBINIEKI || ','");
+  reload();
+  QStringList workers;
+  for (const QString& row : exported().mid(1)) workers << row.section(',', 9, 9);
+  messages();
+  EXPECT_THAT(workers, ElementsAre(R"("Andris Kalniņš")", R"("Ģirts Ozols")"));
+}
+
 TEST_F(PlanExport, ShowsNoMaterialsStatusWithoutStockControlOrABaseStore) {
   open();
   planSome();
