@@ -45,6 +45,7 @@ class DailyReport : public SmallShop {
 TEST_F(DailyReport, ShowsHowMuchOfEachProductAndOfItsPlanSoFarIsDone) {
   TPrDienasAtskaite report{owner()};
   const ReportLayout layout = report.run();
+  EXPECT_EQ(layout.caption, "Dienas atskaite") << "the preview's caption, and the PDF's title";
   EXPECT_THAT(shades(layout), ElementsAre("#ffffff", "#a8a8a8", "#ffffff", "#a8a8a8"));
   const QStringList rows = sheet();
   ASSERT_FALSE(rows.isEmpty());

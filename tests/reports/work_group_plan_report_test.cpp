@@ -47,6 +47,7 @@ class WorkGroupPlanReport : public SmallShop {
 TEST_F(WorkGroupPlanReport, SetsThePlannedHoursOfEachGroupAndProductAgainstTheClockedOnes) {
   report.ProduktiAtlase = "Atlasīti visi";
   const ReportLayout layout = report.run();
+  EXPECT_EQ(layout.caption, "Darbu grupu plāns") << "the preview's caption, and the PDF's title";
   EXPECT_THAT(shades(layout), ElementsAre("#ffffff", "#a8a8a8", "#ffffff"));
   EXPECT_THAT(sheet(), ElementsAre(R"(["DARBU_GRUPA","PRODUKTS","IZPILDITS_H","STUNDU_SK",)"
                                    R"("IZDARITSPROC","ATLIK_H","ATLIKPROC"])",

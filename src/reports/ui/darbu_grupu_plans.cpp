@@ -67,7 +67,8 @@ TPrDarbuGrupuPlans::TPrDarbuGrupuPlans(QObject* owner)
            .tail = " GROUP BY N_PRGRUP.GNOS, N_PRODUKTS.GNOS "
                    "ORDER BY N_PRGRUP.GNOS, N_PRODUKTS.GNOS",
            .columns = kColumns,
-           .sheetFile = "DarbuGrupuPlans.XLSX"}) {}
+           .sheetFile = "DarbuGrupuPlans.XLSX",
+           .caption = "Darbu grupu plāns"}) {}
 
 QString TPrDarbuGrupuPlans::heading() const {
   const Moment now = Now();

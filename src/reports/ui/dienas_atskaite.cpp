@@ -60,7 +60,8 @@ TPrDienasAtskaite::TPrDienasAtskaite(QObject* owner)
                                    "AND COALESCE(O_ZQ_DARBI2.KONTROLE,0)!=3)",
                          .tail = " GROUP BY N_PRODUKTS.GNOS, O_ZQ_PRODUKTS.ISN",
                          .columns = kColumns,
-                         .sheetFile = "DienasAtskaite.XLSX"}) {}
+                         .sheetFile = "DienasAtskaite.XLSX",
+                         .caption = "Dienas atskaite"}) {}
 
 Params TPrDienasAtskaite::params() const {
   // The seat's clock, which also dates the heading, says what is due by now.
