@@ -72,4 +72,15 @@ TEST_F(MaterialVolume, WithNoBaseStoreTheStockOfEveryStoreCounts) {
                        R"("16.03.2026 21:00:00"])"));
 }
 
+TEST_F(MaterialVolume, TheDustOfAStocksMovesIsNoShortage) {
+  const Key glue = goods("Līme", {{"MERVIENIBA", "l"}});
+  stock(glue, 1, 0.7 - 0.4);  // 0.7 l in, 0.4 l out: a hair less than 0.3 in doubles
+  material(work(product(goods("Jumta panelis")), goods("Līmēšana"), {}), glue, 0.3);
+  Db().execute("UPDATE N_DEPART SET BAZE_FLAG = 'F'");
+  EXPECT_THAT(pages(report.run(), "MaterialuApjoms-dust"),
+              Contains("Līme l 0,3 0,3 Jumta panelis Līmēšana"));
+  EXPECT_THAT(sheet("MaterialuApjoms.XLSX"),
+              Contains(R"(["Līme",0,"l",0,0.3,0.3,"Jumta panelis","Līmēšana"])"));
+}
+
 }  // namespace

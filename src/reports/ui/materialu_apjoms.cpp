@@ -1,6 +1,7 @@
 #include "reports/ui/materialu_apjoms.h"
 
 #include "common/main_form_dati.h"
+#include "common/work_materials.h"
 #include "platform/seat/clock.h"
 
 namespace {
@@ -74,7 +75,8 @@ ReportForm::Calculations TPrMaterialuApjoms::calculations() const {
        [](const Record& row) -> Value {
          const double need = row["DAUDZUMS"].toDouble();
          const double stock = row["ATLIKUMS"].toDouble();
-         if (need <= stock) return {};
+         // The dust that a sum of stock moves leaves is no shortage, as at the terminal.
+         if (!Exceeds(need, stock)) return {};
          return need - stock;
        }},
       {"AtlikDienas",
