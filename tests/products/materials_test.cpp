@@ -36,7 +36,7 @@ TEST_F(Materials, APickedMaterialTakesItsNameUnitAndPriceWithoutTax) {
   type("DAUDZUMS", "-2");
   click("btSaveMateriali");
   EXPECT_THAT(messages(), IsEmpty());
-  snap("jauns");
+  snap("material-jauns");
 
   const QString key = stored("SELECT MAX(ISN) FROM O_ZQ_MATERIALI")[0];
   EXPECT_THAT(stored("SELECT ISZQDARBI, ISPRECE, DAUDZUMS, CENA, IEVDAT FROM O_ZQ_MATERIALI "

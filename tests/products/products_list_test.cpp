@@ -93,16 +93,17 @@ TEST_F(ProductsList, ThePagesNameTheProductAndTheWorkTheyShow) {
   EXPECT_EQ(window().windowTitle(), "Produkti \\ Starpsienas panelis");
   EXPECT_EQ(column("grdZQ_O_DARBI", "Isn"), QStringList({"1021", "1022", "1023", "1024", "1025"}));
   clickRow("grdZQ_O_DARBI", 2);
+  snap("darbi");
   choose("pgDarbiMateriali", "Materiāli");
   EXPECT_EQ(window().windowTitle(), "Produkti \\ Starpsienas panelis \\ Siltināšana");
   EXPECT_THAT(items("grdZQ_O_MATERIALI"),
               ElementsAre("Akmens vate 200 mm|m2|24|10,00", "Tvaika barjeras plēve|m2|24|1,00"));
+  snap("materiali");
   choose("pgDarbiMateriali", "Darbi");
   EXPECT_EQ(text("DARBS"), "Siltināšana");
   choose("pgProdukti", "Produkti");
   EXPECT_EQ(window().windowTitle(), "Produkti");
   EXPECT_EQ(text("Produkts"), "Starpsienas panelis");
-  snap("darbi");
 }
 
 TEST_F(ProductsList, RightsDecideWhichButtonsServe) {

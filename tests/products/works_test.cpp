@@ -38,7 +38,7 @@ TEST_F(Works, ANewWorkStartsWithItsDefaultsAndIsCheckedAndOrdered) {
   choose("ISDARBINIEKS", "Uldis Žagars");
   choose("KOMANDA_INDIVID", "Individuāli");
   save();
-  snap("jauns");
+  snap("darbs-jauns");
 
   const QString key = stored("SELECT MAX(ISN) FROM O_ZQ_DARBI")[0];
   EXPECT_THAT(stored("SELECT ISZQPRODUKTS, ISPRECE, DARBINIEKU_SK, STUNDU_SK, NETO_SUMMA, "

@@ -51,7 +51,7 @@ TEST_F(Specification, ANewRowIsCheckedAndTheNextStartsWithItsProduct) {
   type("VIETA", "Jumts");
   type("PAPILDUS1", "Pārlaidums");
   click("btSaveSpec");
-  snap();
+  snap("specifikacija");
   EXPECT_EQ(rows().last(),
             "Jumta panelis|Jumts|Izolācija|Tvaika barjeras plēve|-2,5|m2|Siltuma nams, SIA||"
             "Pārlaidums|");

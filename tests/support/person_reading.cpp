@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTableView>
 
 #include "support/cut_captions.h"
@@ -79,6 +80,9 @@ QString Person::focused() const {
 void Person::snap(const QString& suffix) const {
   QApplication::processEvents();
   const QString name = ClassName(window()) + (suffix.isEmpty() ? "" : "-") + suffix + ".png";
-  EXPECT_TRUE(window().grab().save(InScreensFolder(name)));
+  // Tests that run side by side may picture one window; each writes a whole file.
+  QSaveFile picture{InScreensFolder(name)};
+  EXPECT_TRUE(picture.open(QIODevice::WriteOnly) && window().grab().save(&picture, "PNG") &&
+              picture.commit());
   EXPECT_THAT(CutShort(window()), IsEmpty()) << name.toStdString();
 }
