@@ -58,6 +58,7 @@ TDarbuPlans::TDarbuPlans(QWidget* owner) : Form(owner, "Darbu plāns") {
   });
   TabOrder({dtDatumsLidz, grdZQDarbuPlans, btAtlase, btExportExcel, btRazIntervals, btDikstave,
             btRefresh, btClose});
+  grdZQDarbuPlans->setFocus();
 
   onClick(btAtlase, &TDarbuPlans::btAtlaseClick);
   on(rdDatumi, &RadioGroup::chosen, &TDarbuPlans::LoadPlanList);
@@ -118,12 +119,12 @@ std::vector<GridColumn> TDarbuPlans::planColumns() const {
   std::vector<GridColumn> columns{
       {.field = "STACIJA", .title = "Stacija", .width = 110, .titleColor = kFirstTitle},
       {.field = "PRODUKTS", .title = "Produkts", .width = 130},
-      {.field = "DARBS", .title = "Darba nosaukums", .width = 130},
+      {.field = "DARBS", .title = "Darba nosaukums", .width = 150},
       {.field = "STUNDU_SK", .title = "Darba (h)", .width = 52},
       {.field = "STARPLAIKS", .title = "Starpl.", .width = 46},
       {.field = "DARBINIEKU_SK", .title = "Darbin sk.", .width = 52},
       {.field = "CILVEKH", .title = "Cilvēk. (h)", .width = 52},
-      {.field = "DARBINIEKI", .title = "Darbinieki", .width = 200},
+      {.field = "DARBINIEKI", .title = "Darbinieki", .width = 190},
       {.field = "KOMANDA", .title = "Komanda", .width = 110},
       {.field = "TIME_START", .title = "Darbu sāk", .width = 80, .mask = kShownMoment},
       {.field = "TIME_END", .title = "Darbu beidz", .width = 80, .mask = kShownMoment},

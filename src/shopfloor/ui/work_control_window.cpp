@@ -89,9 +89,9 @@ TDarbuKontrole::TDarbuKontrole(QWidget* owner) : Form(owner, "Darbu kontrole") {
   tmLaiks->start();
   tmLaiksTimer();
   ISDARBINIEKS->setKey(0);
-  grdZQDarbuKontrole->setColumns(qSaraksts, {{"STACIJA", "Stacija", 90},
+  grdZQDarbuKontrole->setColumns(qSaraksts, {{"STACIJA", "Stacija", 110},
                                              {"PRODUKTS", "Produkts", 138},
-                                             {"DARBS", "Darba nosaukums", 324},
+                                             {"DARBS", "Darba nosaukums", 240},
                                              {"DARBINIEKI", "Darbinieki", 200},
                                              {"KOMANDA", "Komanda", 110},
                                              {"LidzBeigam", "Līdz beigām"},
