@@ -1,6 +1,7 @@
 #include <QHeaderView>
 
 #include "platform/ui/bind.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/layout.h"
 #include "support/window_test.h"
@@ -130,6 +131,19 @@ TEST_F(Editing, AWindowCanBeKeptBelowTheMainWindow) {
   QApplication::processEvents();
   EXPECT_GT(list.y(), bar.frameGeometry().bottom());
   EXPECT_LE(list.frameGeometry().width(), bar.frameGeometry().width());
+}
+
+TEST(Controls, ATintFillsEditsAndTheBackgroundOfLabels) {
+  const QColor color{0xC0, 0xDC, 0xC0};
+  QLineEdit edit;
+  QComboBox box;
+  QLabel label;
+  Tint({&edit, &box, &label}, color);
+  EXPECT_EQ(edit.palette().color(QPalette::Base), color);
+  EXPECT_EQ(box.palette().color(QPalette::Button), color);
+  EXPECT_TRUE(label.autoFillBackground());
+  EXPECT_EQ(label.palette().color(QPalette::Window), color);
+  EXPECT_FALSE(edit.autoFillBackground());
 }
 
 }  // namespace

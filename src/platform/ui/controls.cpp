@@ -35,7 +35,13 @@ QPushButton* NewButton(const QString& name, const QString& caption, const QStrin
 void Tint(std::initializer_list<QWidget*> controls, const QColor& color) {
   for (QWidget* control : controls) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, color);
+    if (qobject_cast<QLabel*>(control)) {
+      // A label that shows what a picker chose has no field of its own to colour.
+      control->setAutoFillBackground(true);
+      palette.setColor(QPalette::Window, color);
+    } else {
+      palette.setColor(QPalette::Base, color);
+    }
     if (qobject_cast<QComboBox*>(control)) palette.setColor(QPalette::Button, color);
     control->setPalette(palette);
   }

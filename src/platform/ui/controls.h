@@ -31,7 +31,8 @@ Control* New(const QString& name, Args&&... args) {
 QIcon Icon(const QString& name);
 QPushButton* NewButton(const QString& name, const QString& caption, const QString& icon = {});
 
-/// Paints the inside of edits, as for mandatory fields.
+/// Paints the inside of edits, and the background of labels that stand for fields, as for
+/// mandatory fields.
 void Tint(std::initializer_list<QWidget*> controls, const QColor& color);
 
 /// Gives a label that only shows what a picker chose the look of a read-only edit.

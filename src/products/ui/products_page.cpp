@@ -142,11 +142,7 @@ void ProductsPage::fillLookups() {
 }
 
 void ProductsPage::paintMandatoryFields(const QColor& color) {
-  Tint({ISZQPASUTHD, ISNODALA}, color);
-  Produkts->setAutoFillBackground(true);
-  QPalette palette = Produkts->palette();
-  palette.setColor(QPalette::Window, color);
-  Produkts->setPalette(palette);
+  Tint({ISZQPASUTHD, ISNODALA, Produkts}, color);
 }
 
 void ProductsPage::STATUSSClick() {

@@ -47,13 +47,7 @@ SpecPage::SpecPage(TPasutijumiDati& data)
   });
   TabOrder({grdZQ_O_SPEC, btNewSpec, btEditSpec, btDeleteSpec, btSaveSpec, btPrintSpec});
   SPEC_PIEZIMES->setMaximumHeight(180);
-  Tint({VIETA, cmbSpecIsklient, DAUDZUMS}, kNeededField);
-  for (QLabel* shown : {PRODUKTS, SPECIFIKACIJA}) {
-    shown->setAutoFillBackground(true);
-    QPalette palette = shown->palette();
-    palette.setColor(QPalette::Window, kNeededField);
-    shown->setPalette(palette);
-  }
+  Tint({VIETA, cmbSpecIsklient, DAUDZUMS, PRODUKTS, SPECIFIKACIJA}, kNeededField);
 
   Bind(PRODUKTS, O_ZQ_SPEC, "PRODUKTS");
   Bind(SPECIFIKACIJA, O_ZQ_SPEC, "SPECIFIKACIJA");
