@@ -57,10 +57,7 @@ TEST_F(AttachedFiles, FilesAreAddedAndRemovedOnlyWhileTheProjectIsEdited) {
 
   withFiles([&] {
     choose("FailiTree", drawing);
-    click("btDelete");
-    type("edKatalogs", "Cits");
-    click("btAdd");
-    EXPECT_THAT(questions(), IsEmpty());
+    EXPECT_FALSE(isEnabled("btAdd") || isEnabled("btDelete"));
     click("btOpen");
   });
   EXPECT_THAT(openedFiles(), ElementsAre(drawing));

@@ -128,7 +128,7 @@ void GoodsRecordPage::NewN_KLPRECClick() {
 
 void GoodsRecordPage::SpKopetJaunamClick() {
   const Key source = host_.currentGoods();
-  if (source == 0) return;
+  if (source == 0) return NewN_KLPRECClick();  // nothing to copy from: a new row all the same
   prepareLists();
   StartCopyOfGoods(EditN_KLPREC, source);
   showRowExtras();

@@ -30,6 +30,9 @@ void TAddFiles::FormShow() {
   folders_ = ParseAttachedFiles(FileList);
   unread_ = UnreadAttachedFiles(FileList);
   changed_ = false;
+  // A look only shows and opens files: what would change the list is out of reach.
+  btAdd->setEnabled(AllowEdit);
+  btDelete->setEnabled(AllowEdit);
   LoadFileTree();
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+// Presses every button, tool button and menu action of a window, and of each window that opens on
+// the way, and notes what each press did.
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class ButtonWalk : public QObject {
+ public:
+  ButtonWalk();
+  ~ButtonWalk() override;
+
+  /// Walks the window, and closes it at the end.
+  void walk(QWidget& window);
+  /// Presses one control of the window, and walks what it opens.
+  void pressOne(QWidget& window, const QString& control);
+
+  /// Every press as "Window: control -> what it did".
+  QStringList presses;
+  /// What went wrong: a press that did nothing, a window left open, a message in English.
+  QStringList faults;
+  /// How many controls were pressed, and how many were disabled or hidden when their turn came.
+  int pressed = 0;
+  int unavailable = 0;
+
+  /// Called for each message and question, to note it as the press's effect.
+  void noteMessage(const QString& text);
+  /// Called for each file box, with its filter.
+  void noteFileBox(const QString& filter) { effects_ << "asks for a file " + filter; }
+  /// Presses that are meant to do nothing here: "Window: control".
+  QSet<QString> idle;
+  /// Controls not to press: "Window: control".
+  QSet<QString> skipped;
+  /// How many files were handed to the desktop so far.
+  std::function<int()> outside;
+  /// How deep windows that open other windows are walked; 1 walks only the first window.
+  int deepest = 4;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Control {
+    QString name;
+    QObject* object;
+  };
+
+  void walkIn(QWidget& window, int depth);
+  void pickFirstRows(QWidget& window);
+  QList<Control> controlsOf(QWidget& window) const;
+  void press(QWidget& window, const Control& control, int depth);
+  void serveDialog(QWidget* dialog);
+
+  int depth_ = 0;
+  QStringList effects_;
+  int statements_ = 0;
+  /// What has been pressed, by window class: modal windows open anew for what is left.
+  QHash<QString, QSet<QString>> done_;
+  /// Controls that were disabled or hidden when their turn came, by window class.
+  QHash<QString, QSet<QString>> waiting_;
+  QSet<QWidget*> walking_;
+  QList<QPointer<QWidget>> modalsShown_;
+};

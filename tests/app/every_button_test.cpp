@@ -1,0 +1,107 @@
+// Every entry of the main menu and every button of the tool bar, and in each window that one opens
+// every button, tool button and menu action, pressed once by the administrator in the sample shop.
+
+#include "app/ui/main_form.h"
+#include "app/ui/start_form.h"
+#include "button_walk.h"
+#include "platform/ui/messages.h"
+#include "support/shop_test.h"
+
+namespace {
+
+/// Presses that rightly change nothing in the sample shop, at the moment that the walk makes them.
+const QSet<QString> kIdle{
+    // Out and in again leave the page as wide as the window, where it opened.
+    "PreviewWindow: btLapasPlatums",
+    // The sample's projects and products have no files attached, so none is picked to open.
+    "TAddFiles: btOpen",
+    // Pickers of a record, which serve only while it is being added or edited.
+    "TProdukti: btProdukts",
+    "TProdukti: btDarbs",
+    "TProdukti: btMaterials",
+    // Nothing is picked in the list that they work on.
+    "Tn_agentsEdit: btDelDatums",
+    "Tn_agentsEdit: btDeleteNedela",
+    "Tn_agentsEdit: btDarbiUP",
+    "Tn_agentsEdit: btDarbsDown",
+    // The bank is "Nav noteikts" already.
+    "Tn_klientEdit: btDelBanka",
+    // The group is empty: the copy starts a new row, which New has just started.
+    "Tn_klprec: Kop1",
+};
+
+class EveryButton : public ShopTest, public testing::WithParamInterface<const char*> {
+ protected:
+  EveryButton() : ShopTest(Shop::Sample) {
+    // Questions are answered no and file boxes cancelled, so that nothing of the sample is lost.
+    PromptAnswerer = [this](const Prompt& prompt) -> std::optional<QString> {
+      if (prompt.kind != Prompt::Kind::File) {
+        walk_.noteMessage(prompt.text);
+        return std::nullopt;
+      }
+      walk_.noteFileBox(prompt.text);
+      // A file to save goes to the test's folder; one to open is a small picture.
+      if (prompt.text.contains("*.pdf")) return inFolder("walk.pdf");
+      if (prompt.text.contains("*.xlsx")) return inFolder("walk.xlsx");
+      return picture_;
+    };
+    walk_.outside = [this] { return static_cast<int>(openedFiles().size()); };
+    walk_.idle = kIdle;
+    Ensure(MainForm, "PARAUGS").present();
+  }
+  ~EveryButton() override {
+    delete MainForm;
+    delete StartForm;
+  }
+
+  ButtonWalk walk_;
+  QString picture_ = writeFile(
+      "walk.png", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42"
+                                         "mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
+};
+
+const char* const kEntries[] = {
+    "Darbinieki1",
+    "Darbimateriliproduktispecifikcijas1",
+    "Klienti1",
+    "ProjektuStadijas1",
+    "Stacijas1",
+    "Projekti1",
+    "Produkti1",
+    "Laikaieraksti1",
+    "Darbiniekudarbaekrns1",
+    "Darbukontrole1",
+    "Darbuplns1",
+    "mStandartizetasAtskaites",
+    "Darbiniekuproduktivittessaldzinana1",
+    "Dienasatskaiteuzemail1",
+    "Sistmasiestdana1",
+    "Saglabtoaiuplatumudzana1",
+    "Darbuplnaprrins1",
+    "Parsistmu1",
+};
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryButton, testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string{info.param}; });
+
+TEST_P(EveryButton, OfTheWindowsThatTheEntryOpensWorks) {
+  walk_.pressOne(*MainForm, GetParam());
+  EXPECT_THAT(walk_.faults, IsEmpty()) << walk_.presses.join('\n');
+  EXPECT_GT(walk_.pressed, 0);
+}
+
+TEST_F(EveryButton, OfTheToolBarCallsUpItsWindow) {
+  walk_.deepest = 1;  // the windows themselves are walked from the menu
+  for (const auto* button : {"btDarbinieki", "btProjekti", "btProdukti", "btDarbiniekuEkrans",
+                             "btDarbuKontrole", "btDarbuPlans", "spMimimizet"}) {
+    walk_.pressOne(*MainForm, button);
+    MainForm->present();
+  }
+  EXPECT_THAT(walk_.faults, IsEmpty());
+  EXPECT_THAT(walk_.presses,
+              ElementsAre(Has("shows TAgentiSar"), Has("shows TPasutijumi"), Has("shows TProdukti"),
+                          Has("shows TDarbinekuEkrans"), Has("shows TDarbuKontrole"),
+                          Has("shows TDarbuPlans"), Has("changes the window")));
+}
+
+}  // namespace
