@@ -3,6 +3,13 @@
 #include "common/conditions.h"
 #include "platform/db/sql_text.h"
 
+namespace {
+
+/// What the lists show of a note.
+constexpr int kNoteLength = 200;
+
+}  // namespace
+
 void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QString& order) {
   Conditions conditions;
   conditions.period("O_ZQ_PASUT_HD.DATUMS", selection.from, selection.to);
@@ -31,10 +38,10 @@ void TPasutijumiDati::openProjects(const ProjectSelection& selection, const QStr
 
 void TPasutijumiDati::openNotes(Key project, const QString& order) {
   O_PASUT_PIEZIMES.open(
-      Ordered("SELECT ISN, ISZQPASUTHD, DATUMS, GNOS, PIEZIMES, IEVDAT, IEVLAIKS, IEVKODS, "
-              "CAST(SUBSTRING(O_ZQ_PASUT_PIEZIMES.PIEZIMES from 1 for 200) as varchar(200)) "
-              "PIEZIMES_TXT FROM O_ZQ_PASUT_PIEZIMES "
-              "WHERE O_ZQ_PASUT_PIEZIMES.ISZQPASUTHD=:ISZQPASUTHD",
+      Ordered("SELECT ISN, ISZQPASUTHD, DATUMS, GNOS, PIEZIMES, IEVDAT, IEVLAIKS, IEVKODS, " +
+                  BlobStart("O_ZQ_PASUT_PIEZIMES.PIEZIMES", kNoteLength) +
+                  " PIEZIMES_TXT FROM O_ZQ_PASUT_PIEZIMES "
+                  "WHERE O_ZQ_PASUT_PIEZIMES.ISZQPASUTHD=:ISZQPASUTHD",
               order),
       {{"ISZQPASUTHD", project}});
 }
@@ -44,16 +51,17 @@ void TPasutijumiDati::openSpecification(Key project, const QString& order) {
       Ordered("SELECT O_ZQ_SPEC.ISN, O_ZQ_SPEC.ISZQPASUTHD, O_ZQ_SPEC.ISPRODUKTS, "
               "O_ZQ_SPEC.ISPRECE, O_ZQ_SPEC.ISKLIENT, O_ZQ_SPEC.VIETA, O_ZQ_SPEC.DAUDZUMS, "
               "O_ZQ_SPEC.PAPILDUS1, O_ZQ_SPEC.PAPILDUS2, O_ZQ_SPEC.SASKANOTS, O_ZQ_SPEC.PIEZIMES, "
-              "O_ZQ_SPEC.IEVDAT, O_ZQ_SPEC.IEVLAIKS, O_ZQ_SPEC.IEVKODS, "
-              "CAST(SUBSTRING(O_ZQ_SPEC.PIEZIMES from 1 for 200) as varchar(200)) PIEZIMES_TXT, "
-              "N_KLPREC.GNOS SPECIFIKACIJA, N_KLPREC.MERVIENIBA, N_KLIENT.GNOS KLIENTS, "
-              "N_PRGRUP.GNOS PR_GRUPA, N_PRODUKTS.GNOS PRODUKTS "
-              "FROM O_ZQ_SPEC "
-              "JOIN N_KLPREC ON N_KLPREC.ISN = O_ZQ_SPEC.ISPRECE "
-              "JOIN N_KLPREC N_PRODUKTS ON N_PRODUKTS.ISN = O_ZQ_SPEC.ISPRODUKTS "
-              "JOIN N_KLIENT ON N_KLIENT.ISN = O_ZQ_SPEC.ISKLIENT "
-              "JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA "
-              "WHERE O_ZQ_SPEC.ISZQPASUTHD=:ISZQPASUTHD",
+              "O_ZQ_SPEC.IEVDAT, O_ZQ_SPEC.IEVLAIKS, O_ZQ_SPEC.IEVKODS, " +
+                  BlobStart("O_ZQ_SPEC.PIEZIMES", kNoteLength) +
+                  " PIEZIMES_TXT, "
+                  "N_KLPREC.GNOS SPECIFIKACIJA, N_KLPREC.MERVIENIBA, N_KLIENT.GNOS KLIENTS, "
+                  "N_PRGRUP.GNOS PR_GRUPA, N_PRODUKTS.GNOS PRODUKTS "
+                  "FROM O_ZQ_SPEC "
+                  "JOIN N_KLPREC ON N_KLPREC.ISN = O_ZQ_SPEC.ISPRECE "
+                  "JOIN N_KLPREC N_PRODUKTS ON N_PRODUKTS.ISN = O_ZQ_SPEC.ISPRODUKTS "
+                  "JOIN N_KLIENT ON N_KLIENT.ISN = O_ZQ_SPEC.ISKLIENT "
+                  "JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA "
+                  "WHERE O_ZQ_SPEC.ISZQPASUTHD=:ISZQPASUTHD",
               order),
       {{"ISZQPASUTHD", project}});
 }

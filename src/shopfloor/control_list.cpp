@@ -3,6 +3,7 @@
 #include "calendar/work_control.h"
 #include "common/main_form_dati.h"
 #include "planning/work_plan.h"
+#include "platform/db/sql_text.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/clock.h"
 
@@ -50,10 +51,9 @@ void OpenControlList(Dataset& list, const Keys& stations) {
       " TIME_RECORDS, " +
       ofRecords("MIN(O_ZQ_TIME.TIME_START + 0)", " AND O_ZQ_TIME.TIME_END IS NULL") +
       " OPEN_START, "
-      "O_ZQ_DARBI.KONTROLE_PAPILDLAIKS, O_ZQ_DARBI.KONTROLE_LAIKS, O_ZQ_DARBI.KONTROLE, "
-      "CAST(SUBSTRING(O_ZQ_DARBI.PIEZIMES FROM 1 FOR " +
-      QString::number(kNoteLength) + ") AS VARCHAR(" + QString::number(kNoteLength) +
-      ")) PIEZIMES "
+      "O_ZQ_DARBI.KONTROLE_PAPILDLAIKS, O_ZQ_DARBI.KONTROLE_LAIKS, O_ZQ_DARBI.KONTROLE, " +
+      BlobStart("O_ZQ_DARBI.PIEZIMES", kNoteLength) +
+      " PIEZIMES "
       "FROM O_ZQ_DARBUPLANS "
       "JOIN N_DEPART ON O_ZQ_DARBUPLANS.ISNODALA = N_DEPART.ISN "
       "JOIN O_ZQ_DARBI ON O_ZQ_DARBUPLANS.ISZQDARBS = O_ZQ_DARBI.ISN "

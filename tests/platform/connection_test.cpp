@@ -1,3 +1,4 @@
+#include "platform/db/sql_text.h"
 #include "platform/db/unit_of_work.h"
 #include "support/shop_test.h"
 
@@ -32,6 +33,19 @@ TEST_P(AnyEncoding, ValuesComeBackAsTheyWent) {
   }
   EXPECT_EQ(row.fields()[1].width, 5);
   EXPECT_EQ(MainFormDati->IsUtf8Database(), GetParam() == Shop::Empty);
+}
+
+TEST_P(AnyEncoding, TheStartOfATextBlobIsAText) {
+  Db().execute("CREATE TABLE T (ISN INTEGER, NOTE BLOB SUB_TYPE TEXT)");
+  insert("T", {{"ISN", 1}, {"NOTE", QString{"Šķūnis "}.repeated(100)}});
+  insert("T", {{"ISN", 2}, {"NOTE", "Ēka"}});
+  insert("T", {{"ISN", 3}, {"NOTE", {}}});
+  const auto rows = Db().rows("SELECT " + BlobStart("T.NOTE", 10) + " N FROM T ORDER BY ISN");
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[0]["N"].type(), rows[1]["N"].type());
+  EXPECT_EQ(rows[0]["N"], Value{"Šķūnis Šķū"});
+  EXPECT_EQ(rows[1]["N"], Value{"Ēka"});
+  EXPECT_TRUE(rows[2]["N"].isNull());
 }
 
 TEST_P(AnyEncoding, TextThatCannotBeStoredIsRefusedNotMangled) {

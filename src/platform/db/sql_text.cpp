@@ -73,3 +73,9 @@ QStringList SplitScript(const QString& script) {
 QString WideParameter(const QString& name) {
   return "CAST(:" + name + " AS VARCHAR(" + QString::number(kWideTextLength) + "))";
 }
+
+QString BlobStart(const QString& column, int length) {
+  const QString characters = QString::number(length);
+  return "CAST(SUBSTRING(" + column + " FROM 1 FOR " + characters + ") AS VARCHAR(" + characters +
+         "))";
+}

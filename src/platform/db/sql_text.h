@@ -19,5 +19,8 @@ PositionalSql ToPositional(const QString& sql);
 QString WideParameter(const QString& name);
 inline constexpr qsizetype kWideTextLength = 4000;
 
+/// The first characters of a text blob as a text column, which a grid can show and sort by.
+QString BlobStart(const QString& column, int length);
+
 /// The statements of a script. Each ends with ";", or with what "SET TERM" last named.
 QStringList SplitScript(const QString& script);
