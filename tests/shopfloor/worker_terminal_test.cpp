@@ -113,14 +113,20 @@ TEST_F(Terminal, SendsToTheManagerWhoeverHasNothingToDo) {
 namespace {
 
 TEST_F(Terminal, LeavesNothingOfTheWorkerBeforeToPressWhenACardFails) {
-  swipe("141");
-  EXPECT_EQ(screen(), "Dienas beigas | Turpināt iesākto darbu");
-  failStatements("N_DEPART.GNOS STACIJA FROM O_ZQ_DARBI");
-  swipe("111");
-  stopFailing();
+  const std::tuple<const char*, std::function<void()>, const char*> failures[] = {
+      {"151", [] {}, "Sazināties ar darba vadītāju"},  // nothing for him to do
+      {"111", [] { failStatements("N_DEPART.GNOS STACIJA FROM O_ZQ_DARBI"); }, ""},
+  };
+  for (const auto& [card, beforeSwipe, shown] : failures) {
+    swipe("141");
+    ASSERT_EQ(screen(), "Dienas beigas | Turpināt iesākto darbu");
+    beforeSwipe();
+    swipe(card);
+    stopFailing();
+    EXPECT_EQ(screen(), shown) << card;
+    EXPECT_THAT(work(), testing::Each(QString{})) << card;
+  }
   EXPECT_THAT(messages(), ElementsAre(Has(kInjectedFailure)));
-  EXPECT_EQ(screen(), "") << "no button of the worker before";
-  EXPECT_THAT(work(), testing::Each(QString{}));
 }
 
 TEST_F(Terminal, KnowsACardByItsWholeCodeBeforeItsBeginning) {
