@@ -124,3 +124,22 @@ TEST_F(ProductsList, RightsDecideWhichButtonsServe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductsList, AProjectOrStationAddedInAnotherWindowIsOfferedOnComingBack) {
+  open();
+  insert("O_ZQ_PASUT_HD", {{"ISKLIENT", 101},
+                           {"ISSTADIJA", 101},
+                           {"DATUMS", At("18.03.2026")},
+                           {"NUMURS", "P-105"},
+                           {"GNOS", "Saunas māja"}});
+  insert("N_DEPART", {{"ISPARENT", 103}, {"GNOS", "Logu līnija"}});
+  Form elsewhere{owner(), "Projekti"};
+  use(elsewhere);
+  use(*Produkti);
+  EXPECT_THAT(items("ISZQPASUTHD"), Contains("Saunas māja"));
+  EXPECT_THAT(items("ISNODALA"), Contains("Logu līnija"));
+}
+
+}  // namespace

@@ -56,13 +56,12 @@ void TProdukti::SaveProductSettings() const {
   tbMateriali->editor().storeLayout(kSettings, "KartibaMateriali");
 }
 
-void TProdukti::FormShow() {
-  if (pgProdukti->currentWidget() == tbProdukti) tbProdukti->fillLookups();
-  tbProdukti->editor().updateButtons();
-}
+void TProdukti::FormShow() { tbProdukti->editor().updateButtons(); }
 
 void TProdukti::FormActivate() {
   if (!data_.O_ZQ_PRODUKTS.isOpen()) tbProdukti->CreateO_PRODUKTS_SQL(0);
+  // Read at each activation, so that a project or a station added in another window is offered.
+  if (pgProdukti->currentWidget() == tbProdukti) tbProdukti->fillLookups();
   tbProdukti->paintMandatoryFields(MainFormDati->MandatoryFieldColor);
   tbProdukti->allowCosts(CanSeeCosts);
 }
