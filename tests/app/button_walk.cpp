@@ -174,6 +174,24 @@ void ButtonWalk::walk(QWidget& window) {
   if (window.isVisible()) faults << ClassName(window) + " stays open when closed";
 }
 
+void ButtonWalk::pressForEveryChoice(QWidget& window, int depth) {
+  const auto& [group, button] = everyChoice[ClassName(window)];
+  auto* choices = window.findChild<QWidget*>(group);
+  auto* acting = window.findChild<QAbstractButton*>(button);
+  if (!choices || !acting) {
+    faults << ClassName(window) + " has no " + group + " or " + button;
+    return;
+  }
+  for (QRadioButton* choice : choices->findChildren<QRadioButton*>()) {
+    if (auto* form = dynamic_cast<Form*>(&window)) form->present();
+    QApplication::processEvents();
+    if (!choice->isEnabled() || !choice->isVisible()) continue;
+    QTest::mouseClick(choice, Qt::LeftButton, {},
+                      {std::min(8, choice->width() / 2), choice->height() / 2});
+    press(window, {button + " (" + choice->text().remove('&') + ")", acting}, depth);
+  }
+}
+
 void ButtonWalk::pickFirstRows(QWidget& window) {
   // As a person picks a row before pressing what works on one.
   for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
@@ -241,6 +259,7 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
   }
   pickFirstRows(window);
   QSet<QString> reachable;
+  QPointer<QObject> last;
   const auto reachableNow = [&] {
     QSet<QString> names;
     for (const Control& control : controlsOf(window)) {
@@ -250,13 +269,22 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
   };
   for (;;) {
     if (modal && !window.isVisible()) break;
+    if (before.contains(cls)) {
+      before[cls](window);
+      QApplication::processEvents();
+    }
     const QList<Control> controls = controlsOf(window);
     // What a press made available is pressed next: Save after New, as a person goes on.
     const QSet<QString> nowReachable = reachableNow();
-    auto next = std::ranges::find_if(controls, [&](const Control& control) {
+    const auto fresh = [&](const Control& control) {
       return (waiting_[cls].contains(control.name) || !done_[cls].contains(control.name)) &&
              nowReachable.contains(control.name) && !reachable.contains(control.name);
+    };
+    // Of those, one beside the control last pressed comes first.
+    auto next = std::ranges::find_if(controls, [&](const Control& control) {
+      return fresh(control) && last && control.object->parent() == last->parent();
     });
+    if (next == controls.end()) next = std::ranges::find_if(controls, fresh);
     if (next == controls.end()) {
       next = std::ranges::find_if(
           controls, [&](const Control& control) { return !done_[cls].contains(control.name); });
@@ -266,6 +294,7 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
     done_[cls] << control.name;
     waiting_[cls].remove(control.name);
     reachable = nowReachable;
+    last = control.object;
     if (skipped.contains(cls + ": " + control.name)) continue;
     if (!Reachable(control.object)) {
       waiting_[cls] << control.name;
@@ -291,6 +320,7 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
       if (!Reachable(control.object)) break;
     }
   }
+  if (everyChoice.contains(cls)) pressForEveryChoice(window, depth);
   if (!modal || !window.isVisible()) {
     for (const QString& name : std::exchange(waiting_[cls], {})) {
       ++unavailable;

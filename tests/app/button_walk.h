@@ -38,6 +38,11 @@ class ButtonWalk : public QObject {
   QSet<QString> skipped;
   /// How many files were handed to the desktop so far.
   std::function<int()> outside;
+  /// What a person does in a window of the class before each press: swipes a card, say.
+  QHash<QString, std::function<void(QWidget& window)>> before;
+  /// Windows that offer a choice of radio buttons, and the button that acts on the choice: the
+  /// button is pressed for each of them, as "Window: button (choice)".
+  QHash<QString, std::pair<QString, QString>> everyChoice;
   /// How deep windows that open other windows are walked; 1 walks only the first window.
   int deepest = 4;
 
@@ -52,6 +57,7 @@ class ButtonWalk : public QObject {
 
   void walkIn(QWidget& window, int depth);
   void pickFirstRows(QWidget& window);
+  void pressForEveryChoice(QWidget& window, int depth);
   QList<Control> controlsOf(QWidget& window) const;
   void press(QWidget& window, const Control& control, int depth);
   void serveDialog(QWidget* dialog);

@@ -1,6 +1,8 @@
 // Every entry of the main menu and every button of the tool bar, and in each window that one opens
 // every button, tool button and menu action, pressed once by the administrator in the sample shop.
 
+#include <QTest>
+
 #include "app/ui/main_form.h"
 #include "app/ui/start_form.h"
 #include "button_walk.h"
@@ -26,27 +28,51 @@ const QSet<QString> kIdle{
     "Tn_agentsEdit: btDarbsDown",
     // The bank is "Nav noteikts" already.
     "Tn_klientEdit: btDelBanka",
+    // The graph windows are empty, and the cost report waits for the customer's figures.
+    "TPrDarbuGrupuPlansGrafiks: btDrukat",
+    "TPrDarbuApjomuAtlikumsGrafiks: btDrukat",
+    "TStandartizetasAtskaites: btAtskVeidot (Pašizmaksas aprēķins - NAV, JO GAIDU INFO NO "
+    "PASŪTĪTĀJA)",
+    // Their lists are empty: the copied project has no notes, and a delete answered yes has
+    // taken the only material.
+    "TPasutijumi: btEditPiezimes",
+    "TProdukti: btEditMateriali",
     // The group is empty: the copy starts a new row, which New has just started.
     "Tn_klprec: Kop1",
 };
 
-class EveryButton : public ShopTest, public testing::WithParamInterface<const char*> {
+void Swipe(QWidget& window, const QString& card) {
+  // Work control's reader is a hidden edit, which a click in its list takes the focus from.
+  if (auto* reader = window.findChild<QWidget*>("edKods")) reader->setFocus();
+  QWidget* reader = window.focusWidget() ? window.focusWidget() : &window;
+  QTest::keyClicks(reader, card);
+  QTest::keyClick(reader, Qt::Key_Return);
+}
+
+class EveryButton : public ShopTest,
+                    public testing::WithParamInterface<std::tuple<const char*, bool>> {
  protected:
   EveryButton() : ShopTest(Shop::Sample) {
-    // Questions are answered no and file boxes cancelled, so that nothing of the sample is lost.
+    // Questions are answered no, or in a second walk yes. A file to save goes to the test's
+    // folder; one to open is a small picture.
     PromptAnswerer = [this](const Prompt& prompt) -> std::optional<QString> {
       if (prompt.kind != Prompt::Kind::File) {
         walk_.noteMessage(prompt.text);
+        if (prompt.kind == Prompt::Kind::Question && yes_) return "yes";
         return std::nullopt;
       }
       walk_.noteFileBox(prompt.text);
-      // A file to save goes to the test's folder; one to open is a small picture.
       if (prompt.text.contains("*.pdf")) return inFolder("walk.pdf");
       if (prompt.text.contains("*.xlsx")) return inFolder("walk.xlsx");
       return picture_;
     };
     walk_.outside = [this] { return static_cast<int>(openedFiles().size()); };
     walk_.idle = kIdle;
+    // The card reader types a card and Enter: a worker's at the terminal, the controller's in
+    // work control.
+    walk_.before["TDarbinekuEkrans"] = [](QWidget& window) { Swipe(window, "111"); };
+    walk_.before["TDarbuKontrole"] = [](QWidget& window) { Swipe(window, "161"); };
+    walk_.everyChoice["TStandartizetasAtskaites"] = {"rdAtskForma", "btAtskVeidot"};
     Ensure(MainForm, "PARAUGS").present();
   }
   ~EveryButton() override {
@@ -55,6 +81,8 @@ class EveryButton : public ShopTest, public testing::WithParamInterface<const ch
   }
 
   ButtonWalk walk_;
+  /// Whether questions are answered yes: each entry is walked on a copy of the sample of its own.
+  bool yes_ = false;
   QString picture_ = writeFile(
       "walk.png", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42"
                                          "mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
@@ -81,12 +109,17 @@ const char* const kEntries[] = {
     "Parsistmu1",
 };
 
-INSTANTIATE_TEST_SUITE_P(Menu, EveryButton, testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string{info.param}; });
+INSTANTIATE_TEST_SUITE_P(Menu, EveryButton,
+                         testing::Combine(testing::ValuesIn(kEntries), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string{std::get<0>(info.param)} +
+                                  (std::get<1>(info.param) ? "_AnsweredYes" : "_AnsweredNo");
+                         });
 
 TEST_P(EveryButton, OfTheWindowsThatTheEntryOpensWorks) {
-  walk_.pressOne(*MainForm, GetParam());
-  EXPECT_THAT(walk_.faults, IsEmpty()) << walk_.presses.join('\n');
+  yes_ = std::get<1>(GetParam());
+  walk_.pressOne(*MainForm, std::get<0>(GetParam()));
+  EXPECT_THAT(walk_.faults, IsEmpty()) << walk_.presses.join("\n");
   EXPECT_GT(walk_.pressed, 0);
 }
 
