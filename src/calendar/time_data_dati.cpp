@@ -24,12 +24,6 @@ constexpr auto kTimeRecords =
     "AND O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
     "AND N_PRODUKTS.ISN = O_ZQ_PRODUKTS.ISPRODUKTS";
 
-/// A worker is a row of N_AGENTS that no other row names as its team.
-constexpr auto kAgents =
-    "SELECT N_AGENTS.ISN, N_AGENTS.GNOS, N_AGENTS.ISPARENT FROM N_AGENTS WHERE %1 EXISTS "
-    "(SELECT N_AGENTS2.ISN FROM N_AGENTS N_AGENTS2 WHERE N_AGENTS2.ISPARENT=N_AGENTS.ISN) "
-    "ORDER BY 2";
-
 /// Every row of the table, as its key and, under `nameField`, the name of the catalogue item that
 /// its column `item` names; by that name. A shop has a hundred thousand works but some dozens of
 /// kinds, so the kinds are sorted by their long names, and not the works.
@@ -61,16 +55,6 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
   conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
   O_TIME.open(Ordered(kTimeRecords + conditions.text(), order), conditions.params());
-}
-
-std::vector<Record> TTimeDataDati::Workers() { return Db().rows(QString{kAgents}.arg("NOT")); }
-
-std::vector<Record> TTimeDataDati::Teams(bool withReserved) {
-  return Db().rows(QString{kAgents}.arg(withReserved ? "N_AGENTS.ISN = 1 OR" : ""));
-}
-
-std::vector<Record> TTimeDataDati::Stations() {
-  return Db().rows("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART ORDER BY N_DEPART.GNOS");
 }
 
 std::vector<Record> TTimeDataDati::Products() {

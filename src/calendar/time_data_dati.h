@@ -34,12 +34,6 @@ class TTimeDataDati : public QObject {
 
   void openTimeRecords(const TimeSelection& selection, const QString& order);
 
-  /// The workers, who belong to no team below them, by name.
-  static std::vector<Record> Workers();
-  /// The teams, the rows that some worker names as theirs, by name; perhaps with the reserved row,
-  /// which stands for a worker who works alone.
-  static std::vector<Record> Teams(bool withReserved = false);
-  static std::vector<Record> Stations();
   /// Every product, as PRODUKTS, by name.
   static std::vector<Record> Products();
   /// The works of the product, or of every product for 0, as DARBS, by name.

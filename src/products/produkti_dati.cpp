@@ -113,20 +113,8 @@ void TProduktiDati::openMaterials(Key work, const QString& order) {
       {{"ISZQDARBI", work}});
 }
 
-std::vector<Record> TProduktiDati::Stations() {
-  return Db().rows("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART ORDER BY N_DEPART.GNOS");
-}
-
 std::vector<Record> TProduktiDati::Projects() {
   return Db().rows(
       "SELECT O_ZQ_PASUT_HD.ISN, O_ZQ_PASUT_HD.GNOS FROM O_ZQ_PASUT_HD "
       "ORDER BY O_ZQ_PASUT_HD.GNOS");
-}
-
-std::vector<Record> TProduktiDati::Workers() {
-  return Db().rows(
-      "SELECT N_AGENTS.ISN, N_AGENTS.GNOS, N_AGENTS.ISPARENT FROM N_AGENTS "
-      "WHERE NOT EXISTS (SELECT N_AGENTS2.ISN FROM N_AGENTS N_AGENTS2 "
-      "                  WHERE N_AGENTS2.ISPARENT = N_AGENTS.ISN) "
-      "ORDER BY 2");
 }

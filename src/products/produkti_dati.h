@@ -34,12 +34,8 @@ class TProduktiDati : public QObject {
   /// A material whose catalogue row is gone is not listed.
   void openMaterials(Key work, const QString& order);
 
-  /// The stations, by name.
-  static std::vector<Record> Stations();
   /// The projects, by name.
   static std::vector<Record> Projects();
-  /// The workers that head no team, by name.
-  static std::vector<Record> Workers();
 
   Dataset O_ZQ_PRODUKTS{Db(), "O_ZQ_PRODUKTS"};
   Dataset O_ZQ_DARBI{Db(), "O_ZQ_DARBI"};

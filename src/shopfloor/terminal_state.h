@@ -18,7 +18,7 @@ enum class ScreenState {
   InControl = 5,
 };
 
-/// The worker as the terminal knows it, from a row of ListShopWorkers.
+/// The worker as the terminal knows it, from a row of ListWorkers.
 struct TerminalWorker {
   explicit TerminalWorker(const Record& row);
 

@@ -1,6 +1,6 @@
 #include "shopfloor/plan_team.h"
 
-#include "shopfloor/shop_workers.h"
+#include "common/shop_lists.h"
 #include "support/shop_test.h"
 
 namespace {
@@ -10,7 +10,7 @@ class PlanTeam : public ShopTest {
   PlanTeam() : ShopTest(Shop::Sample) {}
 
   static TerminalWorker worker(Key key) {
-    for (const Record& row : ListShopWorkers()) {
+    for (const Record& row : ListWorkers()) {
       if (row.key() == key) return TerminalWorker{row};
     }
     throw std::logic_error{"no such worker"};

@@ -5,6 +5,7 @@
 #include "calendar/ui/time_data_filtrs.h"
 #include "common/reserved_rows.h"
 #include "common/rights.h"
+#include "common/shop_lists.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
@@ -136,9 +137,9 @@ void TTimeData::BtFiltrsClick() {
 }
 
 void TTimeData::ReloadTimeDataLookups() {
-  ISAGENTS->fill(TTimeDataDati::Workers());
-  ISKOMANDA->fill(TTimeDataDati::Teams(true));
-  ISNODALA->fill(TTimeDataDati::Stations());
+  ISAGENTS->fill(ListWorkers());
+  ISKOMANDA->fill(ListTeams(true));
+  ISNODALA->fill(ListStations());
   cmbProdukts->fill(TTimeDataDati::Products(), "PRODUKTS");
   LoadProductWorks();
 }

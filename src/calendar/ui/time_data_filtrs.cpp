@@ -1,5 +1,6 @@
 #include "calendar/ui/time_data_filtrs.h"
 
+#include "common/shop_lists.h"
 #include "common/ui/stored_days.h"
 #include "platform/seat/settings.h"
 #include "platform/ui/layout.h"
@@ -42,9 +43,9 @@ TTimeDataFiltrs::~TTimeDataFiltrs() {
 
 void TTimeDataFiltrs::FormShow() {
   // Read once, when first shown: the works alone are thousands on a large shop.
-  if (cmbAgents->count() == 0) cmbAgents->fill(TTimeDataDati::Workers());
-  if (cmbKomanda->count() == 0) cmbKomanda->fill(TTimeDataDati::Teams());
-  if (cmbNodala->count() == 0) cmbNodala->fill(TTimeDataDati::Stations());
+  if (cmbAgents->count() == 0) cmbAgents->fill(ListWorkers());
+  if (cmbKomanda->count() == 0) cmbKomanda->fill(ListTeams());
+  if (cmbNodala->count() == 0) cmbNodala->fill(ListStations());
   if (cmbDarbs->count() == 0) cmbDarbs->fill(TTimeDataDati::Works(), "DARBS");
 }
 

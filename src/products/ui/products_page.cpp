@@ -2,6 +2,7 @@
 
 #include "catalogue/ui/goods_catalogue.h"
 #include "common/rights.h"
+#include "common/shop_lists.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
 #include "products/product_copy.h"
@@ -137,7 +138,7 @@ RecordEditor::Setup ProductsPage::setup() {
 }
 
 void ProductsPage::fillLookups() {
-  ISNODALA->fill(TProduktiDati::Stations());
+  ISNODALA->fill(ListStations());
   ISZQPASUTHD->fill(TProduktiDati::Projects());
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "common/lookup.h"
 #include "common/rights.h"
+#include "common/shop_lists.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
 #include "products/ui/darit_pec_list.h"
@@ -132,7 +133,7 @@ RecordEditor::Setup WorksPage::setup() {
 }
 
 void WorksPage::tbDarbiShow(Key key) {
-  ISDARBINIEKS->fill(TProduktiDati::Workers());
+  ISDARBINIEKS->fill(ListWorkers());
   grdZQ_O_DARBI->setFocus();
   CreateO_DARBI_SQL(key);
 }

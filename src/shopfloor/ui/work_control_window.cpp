@@ -3,6 +3,7 @@
 #include "calendar/work_control.h"
 #include "calendar/working_time.h"
 #include "common/main_form_dati.h"
+#include "common/shop_lists.h"
 #include "common/ui/grid_setup.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
@@ -109,7 +110,7 @@ CellStyle TDarbuKontrole::grdZQDarbuKontroleDrawColumnCell(const Record& row,
 TDarbuKontrole::~TDarbuKontrole() { SaveGridSetup(grdZQDarbuKontrole); }
 
 void TDarbuKontrole::FormShow() {
-  workers_ = ListShopWorkers();
+  workers_ = ListWorkers();
   ISDARBINIEKS->fill(workers_);
   RefreshControlList();
   edKods->setFocus();

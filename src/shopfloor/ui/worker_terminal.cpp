@@ -2,6 +2,7 @@
 
 #include "calendar/working_time.h"
 #include "common/error_log.h"
+#include "common/shop_lists.h"
 #include "platform/ui/layout.h"
 #include "shopfloor/shop_workers.h"
 #include "shopfloor/terminal_actions.h"
@@ -105,7 +106,7 @@ TDarbinekuEkrans::TDarbinekuEkrans(QWidget* owner) : Form(owner, "Darbinieku dar
 }
 
 void TDarbinekuEkrans::FormActivate() {
-  workers_ = ListShopWorkers();
+  workers_ = ListWorkers();
   ISDARBINIEKS->fill(workers_);
   tmTimerTimer();
 }
