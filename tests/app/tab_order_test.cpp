@@ -6,6 +6,7 @@
 #include "app/ui/start_form.h"
 #include "calendar/ui/time_data.h"
 #include "catalogue/ui/goods_catalogue.h"
+#include "clients/ui/client_list.h"
 #include "dialogs/ui/list_window.h"
 #include "planning/ui/darbu_plans.h"
 #include "products/ui/produkti.h"
@@ -59,6 +60,11 @@ const Walk kWalks[] = {
      []() -> Form* { return Produkti; },
      {"CENA", "grdZQ_O_MATERIALI", "btNewMateriali", "btEditMateriali", "btDeleteMateriali"},
      "tbMateriali"},
+    {"Klienti1",
+     []() -> Form* { return n_klientSaraksts; },
+     // The search, and the chosen kind of client.
+     {"shKlienti", "", "Burti", "grdSaraksts", "NewKlients", "KopJaunKlients", "EditN_KLIENT",
+      "Dzest", "spMekletKlientu", "btCenasRadit", "Atlikt"}},
     {"Darbuplns1",
      []() -> Form* { return DarbuPlans; },
      // The date choice is one stop, on its chosen button.

@@ -79,6 +79,8 @@ Tn_klientSaraksts::Tn_klientSaraksts(QWidget* owner) : Form(owner, "Klientu sara
       Column{NewKlients, KopJaunKlients, EditN_KLIENT, Dzest, spMekletKlientu, spTurpinMekl,
              btCenasRadit, Stretch{}, Atlikt},
   });
+  TabOrder({rdPircPiegAtlase, Burti, grdSaraksts, NewKlients, KopJaunKlients, EditN_KLIENT, Dzest,
+            spMekletKlientu, spTurpinMekl, btCenasRadit, Atlikt});
   layout()->setMenuBar(MainMenu1);
 
   MainSql.addCalculated("ShE_Klients", ShE_Klients);
