@@ -131,11 +131,11 @@ QList<QWidget*> ShownWindows() {
 
 /// Words that a Latvian message does not hold, but an English or a server's text does.
 const QRegularExpression kForeign{
-    "\\b(the|error|failed|cannot|unknown|invalid|not|no|exception|violation|attempt|column|table|"
+    "\\b(the|error|failed|cannot|unknown|invalid|not|exception|violation|attempt|column|table|"
     "file|access|denied|unable|statement|token|deadlock|lock|conflict|update|insert|delete|"
     "select|null|key|constraint|sql|dsql|gds|isc|arithmetic|overflow|conversion|string|"
     "truncation|procedure|trigger|database|transaction)\\b",
-    QRegularExpression::CaseInsensitiveOption};
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption};
 
 }  // namespace
 
@@ -192,6 +192,37 @@ void ButtonWalk::pressForEveryChoice(QWidget& window, int depth) {
   }
 }
 
+QStringList ButtonWalk::unpressed() const {
+  QStringList left;
+  for (auto it = seen_.begin(); it != seen_.end(); ++it) {
+    for (const QString& name : it.value()) {
+      if (!done_.value(it.key()).contains(name)) left << it.key() + ": " + name;
+    }
+  }
+  return left;
+}
+
+void ButtonWalk::checkTexts(QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->window() != &window) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* pages = qobject_cast<QTabWidget*>(widget)) {
+      for (int tab = 0; tab < pages->count(); ++tab) texts << pages->tabText(tab);
+    }
+    texts << widget->toolTip();
+  }
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (WindowOf(action) == &window) texts << action->text() << action->toolTip();
+  }
+  for (const QString& text : texts) {
+    if (const auto found = kForeign.match(text); found.hasMatch()) {
+      faults << ClassName(window) + " shows English (" + found.captured() + "): " + text;
+    }
+  }
+}
+
 void ButtonWalk::pickFirstRows(QWidget& window) {
   // As a person picks a row before pressing what works on one.
   for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
@@ -214,6 +245,9 @@ void ButtonWalk::pressOne(QWidget& window, const QString& name) {
     if (!Reachable(control.object)) faults << name + " is unavailable";
     if (Reachable(control.object)) press(window, control, 0);
     walking_.remove(&window);
+    for (QWidget* shown : ShownWindows()) {
+      if (shown != &window) faults << ClassName(*shown) + " is left open";
+    }
     return;
   }
   faults << "No such control: " + name;
@@ -257,6 +291,8 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
                     QString::number(window.height());
     }
   }
+  checkTexts(window);
+  for (const Control& control : controlsOf(window)) seen_[cls] << control.name;
   pickFirstRows(window);
   QSet<QString> reachable;
   QPointer<QObject> last;

@@ -28,6 +28,9 @@ class ButtonWalk : public QObject {
   int pressed = 0;
   int unavailable = 0;
 
+  /// Controls of the windows walked that no press reached.
+  QStringList unpressed() const;
+
   /// Called for each message and question, to note it as the press's effect.
   void noteMessage(const QString& text);
   /// Called for each file box, with its filter.
@@ -57,6 +60,7 @@ class ButtonWalk : public QObject {
 
   void walkIn(QWidget& window, int depth);
   void pickFirstRows(QWidget& window);
+  void checkTexts(QWidget& window);
   void pressForEveryChoice(QWidget& window, int depth);
   QList<Control> controlsOf(QWidget& window) const;
   void press(QWidget& window, const Control& control, int depth);
@@ -69,6 +73,7 @@ class ButtonWalk : public QObject {
   QHash<QString, QSet<QString>> done_;
   /// Controls that were disabled or hidden when their turn came, by window class.
   QHash<QString, QSet<QString>> waiting_;
+  QHash<QString, QSet<QString>> seen_;
   QSet<QWidget*> walking_;
   QList<QPointer<QWidget>> modalsShown_;
 };

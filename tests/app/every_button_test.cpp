@@ -120,6 +120,10 @@ TEST_P(EveryButton, OfTheWindowsThatTheEntryOpensWorks) {
   yes_ = std::get<1>(GetParam());
   walk_.pressOne(*MainForm, std::get<0>(GetParam()));
   EXPECT_THAT(walk_.faults, IsEmpty()) << walk_.presses.join("\n");
+  QStringList unpressed = walk_.unpressed();
+  // Its refusal takes the work out of control, so that it does not open again for the work.
+  unpressed.removeAll("TNepienemtEdit: btClose");
+  EXPECT_THAT(unpressed, IsEmpty());
   EXPECT_GT(walk_.pressed, 0);
 }
 
