@@ -112,6 +112,15 @@ TEST_F(ControlWindow, WaitsForTheNextCardAfterEachAction) {
   }
   swipe("111");
   EXPECT_EQ(text("ISDARBINIEKS"), "Andris Kalniņš");
+
+  pick(1074);
+  {
+    Form elsewhere{owner(), "Cits logs"};
+    use(elsewhere);
+  }
+  use(*DarbuKontrole);
+  swipe("161");
+  EXPECT_EQ(text("ISDARBINIEKS"), "Inese Šmite") << "back from another window";
 }
 
 TEST_F(ControlWindow, RecalculatesThePlanForAWorkThatWasToEndOnALaterDay) {

@@ -17,6 +17,8 @@ class TDarbuKontrole : public Form {
 
  private:
   void FormShow() override;
+  /// Back from another window, the window waits for a card.
+  void FormActivate() override { edKods->setFocus(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   void RefreshControlList();
