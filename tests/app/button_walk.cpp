@@ -134,20 +134,42 @@ const QRegularExpression kForeign{
     "\\b(the|error|failed|cannot|unknown|invalid|not|exception|violation|attempt|column|table|"
     "file|access|denied|unable|statement|token|deadlock|lock|conflict|update|insert|delete|"
     "select|null|key|constraint|sql|dsql|gds|isc|arithmetic|overflow|conversion|string|"
-    "truncation|procedure|trigger|database|transaction)\\b",
+    "truncation|procedure|trigger|database|transaction|range|size|which|this|bad|alloc|out|of|"
+    "is|in|at|for|with|from|and|or)\\b|::",
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption};
+
+}  // namespace
+
+namespace {
+
+QStringList* warnings = nullptr;
+
+void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  // The offscreen screen of the tests places and raises no windows.
+  if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith("This plugin does not support")) {
+    return;
+  }
+  if (warnings) *warnings << text;
+}
 
 }  // namespace
 
 ButtonWalk::ButtonWalk() {
   qApp->installEventFilter(this);
+  warnings = &faults;
+  previousHandler_ = qInstallMessageHandler(NoteWarning);
   Connection::observer = [this](const QString&) { ++statements_; };
 }
 
-ButtonWalk::~ButtonWalk() { Connection::observer = nullptr; }
+ButtonWalk::~ButtonWalk() {
+  Connection::observer = nullptr;
+  qInstallMessageHandler(previousHandler_);
+  warnings = nullptr;
+}
 
 void ButtonWalk::noteMessage(const QString& text) {
   effects_ << "\"" + text + "\"";
+  if (text.trimmed().isEmpty()) faults << "An empty message";
   if (const auto found = kForeign.match(text); found.hasMatch()) {
     faults << "Not Latvian (" + found.captured() + "): " + text;
   }
@@ -175,20 +197,22 @@ void ButtonWalk::walk(QWidget& window) {
 }
 
 void ButtonWalk::pressForEveryChoice(QWidget& window, int depth) {
-  const auto& [group, button] = everyChoice[ClassName(window)];
+  const auto& [group, buttons] = everyChoice[ClassName(window)];
   auto* choices = window.findChild<QWidget*>(group);
-  auto* acting = window.findChild<QAbstractButton*>(button);
-  if (!choices || !acting) {
-    faults << ClassName(window) + " has no " + group + " or " + button;
+  if (!choices) {
+    faults << ClassName(window) + " has no " + group;
     return;
   }
   for (QRadioButton* choice : choices->findChildren<QRadioButton*>()) {
-    if (auto* form = dynamic_cast<Form*>(&window)) form->present();
-    QApplication::processEvents();
-    if (!choice->isEnabled() || !choice->isVisible()) continue;
-    QTest::mouseClick(choice, Qt::LeftButton, {},
-                      {std::min(8, choice->width() / 2), choice->height() / 2});
-    press(window, {button + " (" + choice->text().remove('&') + ")", acting}, depth);
+    for (const QString& button : buttons) {
+      if (auto* form = dynamic_cast<Form*>(&window)) form->present();
+      QApplication::processEvents();
+      auto* acting = window.findChild<QAbstractButton*>(button);
+      if (!choice->isEnabled() || !choice->isVisible() || !acting || !Reachable(acting)) continue;
+      QTest::mouseClick(choice, Qt::LeftButton, {},
+                        {std::min(8, choice->width() / 2), choice->height() / 2});
+      press(window, {button + " (" + choice->text().remove('&') + ")", acting}, depth);
+    }
   }
 }
 

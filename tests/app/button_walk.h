@@ -22,7 +22,8 @@ class ButtonWalk : public QObject {
 
   /// Every press as "Window: control -> what it did".
   QStringList presses;
-  /// What went wrong: a press that did nothing, a window left open, a message in English.
+  /// What went wrong: a press that did nothing, a window left open, a message in English, a
+  /// warning of Qt's.
   QStringList faults;
   /// How many controls were pressed, and how many were disabled or hidden when their turn came.
   int pressed = 0;
@@ -43,9 +44,9 @@ class ButtonWalk : public QObject {
   std::function<int()> outside;
   /// What a person does in a window of the class before each press: swipes a card, say.
   QHash<QString, std::function<void(QWidget& window)>> before;
-  /// Windows that offer a choice of radio buttons, and the button that acts on the choice: the
-  /// button is pressed for each of them, as "Window: button (choice)".
-  QHash<QString, std::pair<QString, QString>> everyChoice;
+  /// Windows that offer a choice of radio buttons, and the buttons that act on the choice: they
+  /// are pressed for each of them, as "Window: button (choice)".
+  QHash<QString, std::pair<QString, QStringList>> everyChoice;
   /// How deep windows that open other windows are walked; 1 walks only the first window.
   int deepest = 4;
 
@@ -66,6 +67,7 @@ class ButtonWalk : public QObject {
   void press(QWidget& window, const Control& control, int depth);
   void serveDialog(QWidget* dialog);
 
+  QtMessageHandler previousHandler_ = nullptr;
   int depth_ = 0;
   QStringList effects_;
   int statements_ = 0;

@@ -72,7 +72,7 @@ class EveryButton : public ShopTest,
     // work control.
     walk_.before["TDarbinekuEkrans"] = [](QWidget& window) { Swipe(window, "111"); };
     walk_.before["TDarbuKontrole"] = [](QWidget& window) { Swipe(window, "161"); };
-    walk_.everyChoice["TStandartizetasAtskaites"] = {"rdAtskForma", "btAtskVeidot"};
+    walk_.everyChoice["TStandartizetasAtskaites"] = {"rdAtskForma", {"btAtlase", "btAtskVeidot"}};
     Ensure(MainForm, "PARAUGS").present();
   }
   ~EveryButton() override {
