@@ -290,7 +290,7 @@ QList<ButtonWalk::Control> ButtonWalk::controlsOf(QWidget& window) const {
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (button->window() != &window) continue;
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) continue;
+    if (qobject_cast<QRadioButton*>(button)) continue;
     if (auto* tool = qobject_cast<QToolButton*>(button)) {
       if (tool->menu() || actions.contains(tool->defaultAction())) continue;
     }
@@ -409,7 +409,11 @@ void ButtonWalk::press(QWidget& window, const Control& control, int depth) {
   const int outsideBefore = outside ? outside() : 0;
 
   if (widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    // A check box takes clicks only on its box and its caption, however wide it is.
+    const QPoint point = qobject_cast<QCheckBox*>(widget)
+                             ? QPoint{std::min(8, widget->width() / 2), widget->height() / 2}
+                             : widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
   } else {
     action->trigger();
   }

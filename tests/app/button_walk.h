@@ -1,7 +1,7 @@
 #pragma once
 
-// Presses every button, tool button and menu action of a window, and of each window that opens on
-// the way, and notes what each press did.
+// Presses every button, tool button, check box and menu action of a window, and of each window that
+// opens on the way, and notes what each press did.
 
 #include <QHash>
 #include <QPointer>

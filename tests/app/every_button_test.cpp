@@ -1,5 +1,6 @@
 // Every entry of the main menu and every button of the tool bar, and in each window that one opens
-// every button, tool button and menu action, pressed once by the administrator in the sample shop.
+// every button, tool button, check box and menu action, pressed once by the administrator in the
+// sample shop.
 
 #include <QTest>
 
