@@ -9,11 +9,6 @@
 
 namespace {
 
-/// The user's name, cut to the width of the column.
-QString UserNameFor(const Dataset& data, const QString& column) {
-  return MainFormDati->UserName.left(data.fields()[data.fields().indexOf(column)].width);
-}
-
 bool IsSecret(const QString& column) {
   return column == u"FTP_USERPASW" || column == u"PINKODS" || column == u"PASWORD";
 }
@@ -123,6 +118,10 @@ void DeleteAndLog(LogEntry entry) {
   if (!Db().remove(entry.table, entry.key)) ThrowRowIsGone();
   LogRecordChangeIB(entry);
   unit.commit();
+}
+
+QString UserNameFor(const Dataset& data, const QString& column) {
+  return MainFormDati->UserName.left(data.fields()[data.fields().indexOf(column)].width);
 }
 
 void StampAuditColumns(Dataset& data) {

@@ -36,6 +36,8 @@ Key PostAndLog(Dataset& data, LogEntry entry);
 /// Deletes the entry's row and logs it as deleted, all or nothing. Throws when the row is gone.
 void DeleteAndLog(LogEntry entry);
 
+/// The user's name, cut to the width of the dataset's column.
+QString UserNameFor(const Dataset& data, const QString& column);
 /// Sets the audit columns of the row being edited: the day, the time and the user of this save.
 void StampAuditColumns(Dataset& data);
 /// Sets those of the audit columns that the row has and that are still empty, so that a row keeps

@@ -14,10 +14,6 @@ void SetIfPresent(Dataset& goods, const QString& column, const Value& value) {
   if (goods.has(column)) goods.set(column, value);
 }
 
-QString UserNameFor(const Dataset& goods, const QString& column) {
-  return MainFormDati->UserName.left(goods.fields()[goods.fields().indexOf(column)].width);
-}
-
 void SetUserIfPresent(Dataset& goods, const QString& column) {
   if (goods.has(column)) goods.set(column, UserNameFor(goods, column));
 }

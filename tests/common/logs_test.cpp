@@ -32,6 +32,16 @@ TEST_F(Logs, AChangeListsThisSeatsColumnsAndNoSecret) {
                           "PINKODS:***->*** | "));
 }
 
+TEST_F(Logs, AStampCutsTheUsersNameToItsColumn) {
+  MainFormDati->UserName = "ADMINISTRATORS-VALDIS";
+  const int width = ColumnWidth("N_KLIENT", "IEVKODS");
+  ASSERT_LT(width, MainFormDati->UserName.size());
+  StampAuditColumns(data);
+  data.post();
+  EXPECT_THAT(stored("SELECT IEVKODS FROM N_KLIENT WHERE ISN = :ISN", {{"ISN", client}}),
+              ElementsAre(MainFormDati->UserName.left(width)));
+}
+
 TEST_F(Logs, OnlyFailuresAreLoggedForWorkThatIsUndone) {
   {
     UnitOfWork undone{Db()};
