@@ -2,17 +2,10 @@
 
 namespace {
 
-std::vector<Column> Columns(std::vector<Column> hours) {
-  std::vector<Column> columns{
-      {.field = "DARBINIEKS",
-       .heading = "Darbinieks",
-       .width = 61.9_mm,
-       .sheet = Text("DARBINIEKS")},
-      {.field = "DARBS", .heading = "Darbs", .width = 59.8_mm, .sheet = Text("DARBS")},
-  };
-  std::ranges::move(hours, std::back_inserter(columns));
-  return columns;
-}
+const std::vector<Column> kColumns{
+    {.field = "DARBINIEKS", .heading = "Darbinieks", .width = 61.9_mm, .sheet = Text("DARBINIEKS")},
+    {.field = "DARBS", .heading = "Darbs", .width = 59.8_mm, .sheet = Text("DARBS")},
+};
 
 }  // namespace
 
@@ -38,6 +31,6 @@ TPrDarbiniekuProduktivitate::TPrDarbiniekuProduktivitate(QObject* owner)
                " GROUP BY N_AGENTS.GNOS, O_ZQ_TIME.ISAGENTS, N_KLPREC.GNOS, O_ZQ_DARBI.ISPRECE, "
                "O_ZQ_TIME.ISZQDARBI) W "
                "GROUP BY DARBINIEKS, ISAGENTS, DARBS, ISPRECE ORDER BY",
-           .columns = Columns(HoursColumns()),
+           .columns = WithHoursColumns(kColumns),
            .sheetFile = "DarbiniekuProduktivitate.XLSX"},
           "DARBINIEKS") {}

@@ -8,18 +8,11 @@ namespace {
 
 constexpr int kLongestMembers = 250;
 
-std::vector<Column> Columns(std::vector<Column> hours) {
-  std::vector<Column> columns{
-      {.field = "ShKomanda", .heading = "Komanda", .width = 21.7_mm, .sheet = Text("KOMANDA")},
-      {.field = "Darbinieki",
-       .heading = "Darbinieks",
-       .width = 51.9_mm,
-       .sheet = Text("DARBINIEKI")},
-      {.field = "DARBS", .heading = "Darbs", .width = 48.9_mm, .sheet = Text("DARBS")},
-  };
-  std::ranges::move(hours, std::back_inserter(columns));
-  return columns;
-}
+const std::vector<Column> kColumns{
+    {.field = "ShKomanda", .heading = "Komanda", .width = 21.7_mm, .sheet = Text("KOMANDA")},
+    {.field = "Darbinieki", .heading = "Darbinieks", .width = 51.9_mm, .sheet = Text("DARBINIEKI")},
+    {.field = "DARBS", .heading = "Darbs", .width = 48.9_mm, .sheet = Text("DARBS")},
+};
 
 }  // namespace
 
@@ -45,7 +38,7 @@ TPrKomanduProduktivitate::TPrKomanduProduktivitate(QObject* owner)
            .tail = " GROUP BY N_AGENTS.GNOS, COALESCE(O_ZQ_TIME.ISKOMANDA, 1), N_KLPREC.GNOS, "
                    "O_ZQ_DARBI.ISPRECE, O_ZQ_TIME.ISAGENTS, O_ZQ_TIME.ISZQDARBI) T "
                    "GROUP BY KOMANDA, ISKOMANDA, DARBS, ISPRECE ORDER BY",
-           .columns = Columns(HoursColumns()),
+           .columns = WithHoursColumns(kColumns),
            .sheetFile = "KomanduProduktivitate.XLSX"},
           "KOMANDA") {}
 

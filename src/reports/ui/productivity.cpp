@@ -16,14 +16,12 @@ Column Hours(const QString& field, const QString& heading, const QString& mask) 
 ProductivityReport::ProductivityReport(QObject* owner, ReportSpec spec, QString who)
     : ReportForm(owner, std::move(spec)), who_(std::move(who)) {}
 
-std::vector<Column> ProductivityReport::HoursColumns() {
-  std::vector<Column> columns{
-      Hours("PLANOTAS_H", "Plānotās (h)", {}),
-      Hours("IZPILDITS_H", "Izpildītās (h)", "0.00"),
-      Hours("Procents", "Produkti- vitātes %", "0.0"),
-      Hours("StunduBonuss", "Stundu bonuss", "0.0"),
-  };
-  columns[3].sheet.name = "STUNDU_BONUSS";
+std::vector<Column> ProductivityReport::WithHoursColumns(std::vector<Column> columns) {
+  columns.push_back(Hours("PLANOTAS_H", "Plānotās (h)", {}));
+  columns.push_back(Hours("IZPILDITS_H", "Izpildītās (h)", "0.00"));
+  columns.push_back(Hours("Procents", "Produkti- vitātes %", "0.0"));
+  columns.push_back(Hours("StunduBonuss", "Stundu bonuss", "0.0"));
+  columns.back().sheet.name = "STUNDU_BONUSS";
   return columns;
 }
 

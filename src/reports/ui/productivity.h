@@ -19,8 +19,8 @@ class ProductivityReport : public ReportForm {
   /// `who` is the field of the worker's or the team's name.
   ProductivityReport(QObject* owner, ReportSpec spec, QString who);
 
-  /// The four columns of the hours, as both reports show them.
-  static std::vector<Column> HoursColumns();
+  /// The report's own columns, then the four columns of the hours, as both reports show them.
+  static std::vector<Column> WithHoursColumns(std::vector<Column> columns);
   Calculations calculations() const override;
 
  private:
