@@ -3,9 +3,7 @@
 #include "common/main_form_dati.h"
 #include "platform/ui/messages.h"
 
-namespace {
-
-void InsertErrorDB(const QString& routine, const QString& message) {
+void LogError(const QString& routine, const QString& message) {
   try {
     MainFormDati->fdcPRECES.execute(
         "INSERT INTO O_ERRORINFO (GNOS, PIETEICEJS, PROGRAMMA, LOGA_NOS, PIEZIMES, E_MAIL) "
@@ -19,9 +17,7 @@ void InsertErrorDB(const QString& routine, const QString& message) {
   }
 }
 
-}  // namespace
-
 void ShowError(const QString& routine, const QString& message) {
-  InsertErrorDB(routine, message);
+  LogError(routine, message);
   ShowMessage("KĻŪDA FUNKCIJĀ :" + routine + " PAZIŅOJUMS : " + message);
 }

@@ -2,15 +2,21 @@
 
 #include <QRegularExpression>
 
+#include "common/error_log.h"
 #include "common/system_settings.h"
 #include "platform/seat/settings.h"
+#include "platform/ui/messages.h"
 
 TMainFormDati::TMainFormDati() : ServerAccount(LoadServerAccount()) {
   Q_ASSERT(!MainFormDati);
   MainFormDati = this;
+  KeepFailureDetail = LogError;
 }
 
-TMainFormDati::~TMainFormDati() { MainFormDati = nullptr; }
+TMainFormDati::~TMainFormDati() {
+  KeepFailureDetail = nullptr;
+  MainFormDati = nullptr;
+}
 
 void TMainFormDati::open(const QString& path) {
   fdcPRECES.close();

@@ -3,7 +3,7 @@
 // would. It says on its standard output what it does and what the program shows:
 //
 //     round 3
-//     shown: lock conflict on no wait transaction ...
+//     shown: Šos datus tieši tagad maina cits lietotājs, mēģiniet vēlreiz !!!
 //     stopped: INSERT INTO O_PARPRC ...
 //     done
 //

@@ -2,7 +2,8 @@
 
 #include "platform/base/error.h"
 
-/// A failure reported by the database, in the server's own words.
+/// A failure reported by the database. Its text is the server's own words, except where those mean
+/// nothing to a user: then serverText() keeps them for the error log.
 class DatabaseError : public Error {
  public:
   enum class Cause {
@@ -14,11 +15,18 @@ class DatabaseError : public Error {
     ConnectionLost,
   };
 
-  explicit DatabaseError(const QString& message, Cause cause = Cause::Other)
-      : Error(message), cause_(cause) {}
+  explicit DatabaseError(const QString& serverText, Cause cause = Cause::Other)
+      : Error(cause == Cause::Conflict ? kConflictText : serverText),
+        serverText_(serverText),
+        cause_(cause) {}
 
   Cause cause() const { return cause_; }
+  const QString& serverText() const { return serverText_; }
+
+  static constexpr auto kConflictText =
+      "Šos datus tieši tagad maina cits lietotājs, mēģiniet vēlreiz !!!";
 
  private:
+  QString serverText_;
   Cause cause_;
 };

@@ -26,3 +26,7 @@ struct Prompt {
 
 /// When set, it answers in the person's place and no box opens. No result means no, or cancel.
 inline std::function<std::optional<QString>(const Prompt&)> PromptAnswerer;
+
+/// When set, keeps what the box of a failure does not say, such as the server's own words for
+/// rows that another seat holds. The program points it at its error log.
+inline std::function<void(const QString& window, const QString& detail)> KeepFailureDetail;

@@ -3,7 +3,19 @@
 #include <QTabWidget>
 
 #include "platform/base/error.h"
+#include "platform/db/database_error.h"
 #include "platform/ui/messages.h"
+
+namespace {
+
+/// The window's name, or else its caption.
+QString NameOf(QWidget* control) {
+  if (!control) return {};
+  const QWidget* window = control->window();
+  return window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+}
+
+}  // namespace
 
 bool Guarded(const std::function<void()>& step, QWidget* window) {
   try {
@@ -14,6 +26,11 @@ bool Guarded(const std::function<void()>& step, QWidget* window) {
     if (window && !refusal.control().isEmpty()) {
       if (auto* control = window->findChild<QWidget*>(refusal.control())) Focus(control);
     }
+  } catch (const DatabaseError& error) {
+    if (KeepFailureDetail && error.serverText() != MessageOf(error)) {
+      KeepFailureDetail(NameOf(window), error.serverText());
+    }
+    ShowFailure(MessageOf(error));
   } catch (const std::exception& error) {
     ShowFailure(MessageOf(error));
   } catch (...) {
