@@ -44,7 +44,7 @@ class TMainFormDati {
   Connection PRECES_DB;
   /// A second connection to the same database, for rows that must not share the fate of the work
   /// in hand. Each statement commits by itself.
-  Connection fdcPRECES{Connection::OnLoss::Reconnect};
+  Connection fdcPRECES;
   QString PrecesFreePath;
   /// The main window's caption, which the error log records.
   QString ApplicationTitle = "Kalvetra";

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/db/sql_text.h"
 #include "platform/db/unit_of_work.h"
 #include "support/shop_test.h"
@@ -113,11 +115,34 @@ TEST_F(Database, ARowHeldByAnotherSeatIsAConflictAtOnce) {
                   testing::Property(&DatabaseError::cause, DatabaseError::Cause::Conflict)));
 }
 
-TEST_F(Database, OnlyTheSecondConnectionComesBackAfterALoss) {
+TEST_F(Database, BothConnectionsComeBackAfterALossAndAWriteThatWasCutOffIsNotRepeated) {
   cutOffOtherConnections();
-  EXPECT_THROW(bank("main"), DatabaseError);
+  bank("main");  // it had not reached the server, so it runs on a new attachment
   MainFormDati->fdcPRECES.insert("N_BANKA", {{"GNOS", "second"}});
-  EXPECT_THAT(banks(), ElementsAre("second"));
+  EXPECT_THAT(banks(), ElementsAre("main", "second"));
+
+  // A write that the server had begun when the seat was cut off may have been done, as far as
+  // the seat knows: it is reported, and the next statement attaches again.
+  for (Connection* seat : {&Db(), &MainFormDati->fdcPRECES}) {
+    Connection& rival = otherSeat();
+    std::thread cut{[&rival] {
+      std::this_thread::sleep_for(300ms);
+      rival.execute(
+          "DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+          "AND MON$SYSTEM_FLAG = 0");
+    }};
+    EXPECT_THAT(FailureOf([seat] {
+                  seat->execute(
+                      "EXECUTE BLOCK AS DECLARE UNTIL DATE; BEGIN "
+                      "INSERT INTO N_BANKA (GNOS) VALUES ('cut off'); "
+                      "UNTIL = DATEADD(5 SECOND TO CAST('NOW' AS DATE)); "
+                      "WHILE (CAST('NOW' AS DATE) < UNTIL) DO UNTIL = UNTIL; END");
+                }),
+                Has("shutdown"));
+    cut.join();
+  }
+  bank("after");
+  EXPECT_THAT(banks(), ElementsAre("after", "main", "second"));
 }
 
 }  // namespace

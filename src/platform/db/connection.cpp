@@ -23,23 +23,35 @@ QString ListOf(const Params& columns, const QString& pattern) {
 
 }  // namespace
 
+template <class Step>
+auto Connection::watching(const Step& step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const DatabaseError& error) {
+    if (error.cause() == DatabaseError::Cause::ConnectionLost) lost_ = true;
+    throw;
+  }
+}
+
 void Connection::open(const QString& path, const Account& account) {
   close();
+  path_ = path;
+  account_ = account;
   const auto attach = [&](Encoding encoding) {
     return std::make_shared<Attachment>(path, account, encoding, Attachment::Mode::Open);
   };
-  attachment_ = attach(Encoding::Utf8);
   try {
+    attachment_ = attach(Encoding::Utf8);
     const Value name = value("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE");
     encoding_ = name == "UTF8" ? Encoding::Utf8 : Encoding::Win1257;
-    if (encoding_ != Encoding::Utf8) attachment_ = attach(encoding_);
+    if (encoding_ != Encoding::Utf8) {
+      reading_.reset();
+      attachment_ = attach(encoding_);
+    }
   } catch (const DatabaseError&) {
     close();
     throw;
   }
-  reading_.reset();
-  path_ = path;
-  account_ = account;
 }
 
 void Connection::create(const QString& path, const Account& account, Encoding encoding) {
@@ -55,6 +67,8 @@ void Connection::close() {
   reading_.reset();
   attachment_.reset();
   path_.clear();
+  encoding_ = Encoding::Utf8;
+  lost_ = false;
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
@@ -110,16 +124,17 @@ void Connection::afterCommit(std::function<void()> step) {
 
 Connection::Run Connection::run(const QString& sql, const Params& params) {
   if (observer) observer(sql);
-  if (inUnitOfWork()) return runInUnit(sql, params);
+  if (inUnitOfWork()) return watching([&] { return runInUnit(sql, params); });
+  reattach();
+  bool sent = false;
   try {
-    return runAlone(sql, params);
-  } catch (const DatabaseError& error) {
-    const bool lost = error.cause() == DatabaseError::Cause::ConnectionLost;
-    if (!lost || onLoss_ == OnLoss::Fail) throw;
+    return watching([&] { return runAlone(sql, params, sent); });
+  } catch (const DatabaseError&) {
+    // A write that reached the server may have been done: it is reported, never repeated.
+    if (!lost_ || sent) throw;
   }
-  attachment_ = std::make_shared<Attachment>(path_, account_, encoding_, Attachment::Mode::Open);
-  reading_.reset();
-  return runAlone(sql, params);
+  reattach();
+  return watching([&] { return runAlone(sql, params, sent); });
 }
 
 Connection::Run Connection::runInUnit(const QString& sql, const Params& params) {
@@ -130,17 +145,27 @@ Connection::Run Connection::runInUnit(const QString& sql, const Params& params) 
   return {statement, writing_};
 }
 
-Connection::Run Connection::runAlone(const QString& sql, const Params& params) {
+Connection::Run Connection::runAlone(const QString& sql, const Params& params, bool& sent) {
   const TransactionPtr reading = readingTransaction();
   const auto statement = std::make_shared<Statement>(*reading, sql);
   if (statement->isSelect()) {
-    statement->execute(*reading, params);
+    statement->execute(*reading, params);  // a read-only transaction: safe to repeat
   } else {
     Transaction own{attachment(), Transaction::Access::Write};
+    sent = true;
     statement->execute(own, params);
     own.commit();
   }
   return {statement, reading};
+}
+
+bool Connection::reattach() {
+  if (!lost_) return false;
+  Q_ASSERT(!inUnitOfWork());
+  reading_.reset();
+  attachment_ = std::make_shared<Attachment>(path_, account_, encoding_, Attachment::Mode::Open);
+  lost_ = false;
+  return true;
 }
 
 const std::shared_ptr<Attachment>& Connection::attachment() const {
@@ -159,21 +184,33 @@ Connection::TransactionPtr Connection::readingTransaction() {
 
 void Connection::beginUnit() {
   if (inUnitOfWork()) {
-    writing_->executeImmediate("SAVEPOINT UNIT" + QByteArray::number(units_.size() + 1));
+    watching([&] {
+      writing_->executeImmediate("SAVEPOINT UNIT" + QByteArray::number(units_.size() + 1));
+    });
   } else {
-    writing_ = std::make_shared<Transaction>(attachment(), Transaction::Access::Write);
+    const auto begin = [&] {
+      writing_ = std::make_shared<Transaction>(attachment(), Transaction::Access::Write);
+    };
+    reattach();
+    try {
+      watching(begin);
+    } catch (const DatabaseError&) {
+      if (!lost_) throw;
+      reattach();  // nothing of the unit has been done yet
+      watching(begin);
+    }
   }
   units_.emplace_back();
 }
 
 Connection::Steps Connection::commitUnit() {
   if (units_.size() == 1) {
-    writing_->commit();
+    watching([&] { writing_->commit(); });
     Steps due = std::move(units_.back());
     endUnits();
     return due;
   }
-  writing_->executeImmediate("RELEASE SAVEPOINT " + savepoint());
+  watching([&] { writing_->executeImmediate("RELEASE SAVEPOINT " + savepoint()); });
   Steps waiting = std::move(units_.back());
   units_.pop_back();
   std::ranges::move(waiting, std::back_inserter(units_.back()));

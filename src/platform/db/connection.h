@@ -20,12 +20,14 @@ class Attachment;
 /// Nothing is ever left pending: a write outside a UnitOfWork commits by itself, and reads outside
 /// one share a read-only transaction that holds nobody up. Inside a unit, everything runs in the
 /// unit's transaction and each statement text is prepared once, however often it runs.
+///
+/// When the server is gone, the statement fails with Cause::ConnectionLost, and the connection
+/// attaches again before the next statement or unit of work. A statement that had not reached the
+/// server yet, or a read, is simply run again on the new attachment; a write that may have been
+/// done is reported and never repeated.
 class Connection {
  public:
-  /// What a statement outside a unit of work does when it finds the server gone.
-  enum class OnLoss { Fail, Reconnect };
-
-  explicit Connection(OnLoss onLoss = OnLoss::Fail) : onLoss_(onLoss) {}
+  Connection() = default;
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
@@ -76,7 +78,13 @@ class Connection {
 
   Run run(const QString& sql, const Params& params);
   Run runInUnit(const QString& sql, const Params& params);
-  Run runAlone(const QString& sql, const Params& params);
+  /// Sets `sent` once a write has gone to the server.
+  Run runAlone(const QString& sql, const Params& params, bool& sent);
+  /// Runs the step, and notes when it finds the server gone.
+  template <class Step>
+  auto watching(const Step& step) -> decltype(step());
+  /// Attaches again, if the server was lost; false when it was not.
+  bool reattach();
   const std::shared_ptr<firebird::Attachment>& attachment() const;
   TransactionPtr readingTransaction();
 
@@ -87,11 +95,12 @@ class Connection {
   void endUnits() noexcept;
   QByteArray savepoint() const;
 
-  OnLoss onLoss_;
   QString path_;
   Account account_;
   Encoding encoding_ = Encoding::Utf8;
   std::shared_ptr<firebird::Attachment> attachment_;
+  /// The server was found gone since the last attachment.
+  bool lost_ = false;
 
   TransactionPtr reading_;
   int readsLeft_ = 0;
