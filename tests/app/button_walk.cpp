@@ -48,19 +48,24 @@ QWidget* WindowOf(QObject* object) {
   return object ? static_cast<QWidget*>(object)->window() : nullptr;
 }
 
-/// Turns every tab widget around the control to the page that holds it.
+/// Turns every tab widget around the control to the page that holds it, the outermost first, as a
+/// person would.
 void Reveal(QWidget* control) {
+  QList<std::pair<QTabWidget*, QWidget*>> turns;
   for (QWidget* page = control; page && !page->isWindow(); page = page->parentWidget()) {
     QWidget* stack = page->parentWidget();
     auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
     const int tab = pages ? pages->indexOf(page) : -1;
     if (tab >= 0 && pages->isTabEnabled(tab) && pages->isTabVisible(tab)) {
-      pages->setCurrentWidget(page);
+      turns.prepend({pages, page});
     }
+  }
+  for (const auto& [pages, page] : turns) {
+    pages->setCurrentWidget(page);
+    QApplication::processEvents();
   }
 }
 
-/// What a person can see of the window, to tell whether a press changed it.
 /// Whether a person can press the control, turning to its page if need be.
 bool Reachable(QObject* object) {
   if (auto* action = qobject_cast<QAction*>(object))
@@ -220,7 +225,9 @@ QStringList ButtonWalk::unpressed() const {
   QStringList left;
   for (auto it = seen_.begin(); it != seen_.end(); ++it) {
     for (const QString& name : it.value()) {
-      if (!done_.value(it.key()).contains(name)) left << it.key() + ": " + name;
+      if (!pressed_.value(it.key()).contains(name) && !skipped.contains(it.key() + ": " + name)) {
+        left << it.key() + ": " + name;
+      }
     }
   }
   return left;
@@ -317,9 +324,11 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
   }
   checkTexts(window);
   for (const Control& control : controlsOf(window)) seen_[cls] << control.name;
+  done_[cls] &= pressed_[cls];  // what could not be pressed the last time is tried again
   pickFirstRows(window);
   QSet<QString> reachable;
   QPointer<QObject> last;
+  bool reopened = false;
   const auto reachableNow = [&] {
     QSet<QString> names;
     for (const Control& control : controlsOf(window)) {
@@ -340,14 +349,30 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
       return (waiting_[cls].contains(control.name) || !done_[cls].contains(control.name)) &&
              nowReachable.contains(control.name) && !reachable.contains(control.name);
     };
-    // Of those, one beside the control last pressed comes first.
+    // Of those, one beside the control last pressed comes first, and a button before a box.
+    const auto isBox = [](const Control& control) {
+      return qobject_cast<QCheckBox*>(control.object) != nullptr;
+    };
     auto next = std::ranges::find_if(controls, [&](const Control& control) {
       return fresh(control) && last && control.object->parent() == last->parent();
     });
+    if (next == controls.end()) {
+      next = std::ranges::find_if(
+          controls, [&](const Control& control) { return fresh(control) && !isBox(control); });
+    }
     if (next == controls.end()) next = std::ranges::find_if(controls, fresh);
     if (next == controls.end()) {
       next = std::ranges::find_if(
           controls, [&](const Control& control) { return !done_[cls].contains(control.name); });
+    }
+    if (next == controls.end() && !modal && !waiting_[cls].isEmpty() && !reopened) {
+      // What the window's state kept out of reach is tried once more in a window opened anew.
+      reopened = true;
+      window.close();
+      if (auto* form = dynamic_cast<Form*>(&window)) form->present();
+      pickFirstRows(window);
+      reachable.clear();
+      continue;
     }
     if (next == controls.end()) break;
     const Control control = *next;
@@ -398,9 +423,14 @@ void ButtonWalk::press(QWidget& window, const Control& control, int depth) {
   if (!window.isVisible()) {
     if (auto* form = dynamic_cast<Form*>(&window)) form->present();
   }
+  if (!window.isActiveWindow()) {  // as a person's click would make it
+    window.activateWindow();
+    QApplication::processEvents();
+  }
   if (widget) Reveal(widget);
   QApplication::processEvents();
   ++pressed;
+  pressed_[cls] << control.name;
   const QString before = StateOf(window);
   const QList<QWidget*> shownBefore = ShownWindows();
   const QStringList outer =

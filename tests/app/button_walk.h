@@ -29,7 +29,8 @@ class ButtonWalk : public QObject {
   int pressed = 0;
   int unavailable = 0;
 
-  /// Controls of the windows walked that no press reached.
+  /// Controls of the windows walked that were never pressed, being disabled or hidden whenever
+  /// their turn came.
   QStringList unpressed() const;
 
   /// Called for each message and question, to note it as the press's effect.
@@ -76,6 +77,7 @@ class ButtonWalk : public QObject {
   /// Controls that were disabled or hidden when their turn came, by window class.
   QHash<QString, QSet<QString>> waiting_;
   QHash<QString, QSet<QString>> seen_;
+  QHash<QString, QSet<QString>> pressed_;
   QSet<QWidget*> walking_;
   QList<QPointer<QWidget>> modalsShown_;
 };

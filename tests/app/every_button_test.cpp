@@ -42,6 +42,33 @@ const QSet<QString> kIdle{
     "Tn_klprec: Kop1",
 };
 
+/// Controls that the walk does not bring within reach, being disabled or hidden whenever their turn
+/// comes. The selection dialog shows only the pages of its report; the standard reports' walk
+/// presses them all.
+const QSet<QString> kUnreached{
+    // The sample's reports fit on one page.
+    "PreviewWindow: btPirma",
+    "PreviewWindow: btIepriekseja",
+    "PreviewWindow: btNakama",
+    "PreviewWindow: btPedeja",
+    // Files are opened from a project or a product that is being looked at, not edited.
+    "TAddFiles: btAdd",
+    "TAddFiles: btDelete",
+    // Flags of a record that serve only in some of its states, which the walk leaves before.
+    "Tn_klprec: CheckPAKALPOJUMS",
+    "TProdukti: VAR_DARBU",
+    "TProdukti: NEPIESKIRT_DARBU",
+    // The window keeps the row that was being edited when it closed, as it was.
+    "TTimeData: BtDelete",
+    // Nothing tells yet which stations a worker may use.
+    "Tn_agentsEdit: btNodalas",
+    // Serve after a search found a client; the walk searches for nothing.
+    "Tn_klientSaraksts: spTurpinMekl",
+    "Tn_klientSaraksts: Turpintmekltklientu1",
+    // The refusal takes the work out of control, so that the dialog does not open again for it.
+    "TNepienemtEdit: btClose",
+};
+
 void Swipe(QWidget& window, const QString& card) {
   // Work control's reader is a hidden edit, which a click in its list takes the focus from.
   if (auto* reader = window.findChild<QWidget*>("edKods")) reader->setFocus();
@@ -122,8 +149,9 @@ TEST_P(EveryButton, OfTheWindowsThatTheEntryOpensWorks) {
   walk_.pressOne(*MainForm, std::get<0>(GetParam()));
   EXPECT_THAT(walk_.faults, IsEmpty()) << walk_.presses.join("\n");
   QStringList unpressed = walk_.unpressed();
-  // Its refusal takes the work out of control, so that it does not open again for the work.
-  unpressed.removeAll("TNepienemtEdit: btClose");
+  unpressed.removeIf([](const QString& control) {
+    return kUnreached.contains(control) || control.startsWith("TAtlaseAtsk: ");
+  });
   EXPECT_THAT(unpressed, IsEmpty());
   EXPECT_GT(walk_.pressed, 0);
 }
