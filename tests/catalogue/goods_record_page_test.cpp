@@ -66,6 +66,41 @@ TEST_F(RecordPage, NewGoodsStartInTheGroupAtTheShopsRateWithTheLastUnit) {
   EXPECT_EQ(Settings{"PrecesKlasif"}.text("LastMervieniba"), "m2");
 }
 
+TEST_F(RecordPage, BadInputIsRefusedAndKeptAndOddTextIsStoredAsTyped) {
+  open("Kokmateriāli");
+  clickRow("grdN_KLPREC", 1);
+  turnTo("Dati");
+  const QStringList before = stored("SELECT GNOS, PARDCENA1 FROM N_KLPREC WHERE ISN = 301");
+  struct Case {
+    QString field, typed, shown;
+  };
+  const std::vector<Case> cases{
+      {"PARDCENA1", "12,5x", "Ievadīta nekorekta vērtība \"12,5x\" !!!"},
+      {"PARDCENA1", "Дом", "Ievadīta nekorekta vērtība \"Дом\" !!!"},
+      {"shPard1BEZ", "4|5", "Ievadīta nekorekta vērtība \"4|5\" !!!"},
+      {"shPard1BEZ", "\"4\"", "Ievadīta nekorekta vērtība \"\"4\"\" !!!"},
+      {"GNOS", "", "Obligāti jāievada preces nosaukums !!!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    const QString shown = text(c.field);
+    type(c.field, c.typed);
+    click("btSaveDati");
+    EXPECT_THAT(messages(), ElementsAre(c.shown));
+    EXPECT_EQ(focused(), c.field);
+    EXPECT_EQ(text(c.field), c.typed);
+    type(c.field, shown);
+  }
+  EXPECT_EQ(stored("SELECT GNOS, PARDCENA1 FROM N_KLPREC WHERE ISN = 301"), before);
+
+  const QString odd = "Brusa \"C24\" | 'Дом' 45x195";
+  type("GNOS", odd);
+  type("shPard1BEZ", "5");
+  click("btSaveDati");
+  EXPECT_THAT(stored("SELECT GNOS, PARDCENA1 FROM N_KLPREC WHERE ISN = 301"),
+              ElementsAre(odd + "|6,05"));
+}
+
 TEST_F(RecordPage, WarnsAboutTheFirstArticleOfNewGoodsOnly) {
   open("Izolācija");
   click("NewN_KLPREC");

@@ -137,6 +137,11 @@ void GoodsRecordPage::SpKopetJaunamClick() {
 
 void GoodsRecordPage::btSaveDatiClick() {
   btSaveDati->setFocus();  // the field being left takes its value, and its handler runs
+  // A net price that could not be read was not taken: saving would keep the old price unasked.
+  const QString net = shPard1BEZ->text().trimmed();
+  if (EditN_KLPREC.isEditing() && shPard1BEZ->isModified() && !net.isEmpty() && !ParseNumber(net)) {
+    throw Refusal{"Ievadīta nekorekta vērtība \"" + net + "\" !!!", shPard1BEZ->objectName()};
+  }
   if (EditN_KLPREC.isEditing() && cmbColor->color() != EditN_KLPREC["COLOR"].toInt()) {
     EditN_KLPREC.set("COLOR", cmbColor->color());
   }
