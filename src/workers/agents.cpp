@@ -6,6 +6,7 @@
 #include "common/main_form_dati.h"
 #include "common/refused_delete.h"
 #include "common/rows_in_use.h"
+#include "platform/data/dataset.h"
 #include "platform/db/unit_of_work.h"
 #include "workers/tree_rows.h"
 
@@ -17,6 +18,12 @@ constexpr qsizetype kLongestSearch = 250;
 Key FirstKey(const QString& sql, const Params& params) { return Db().value(sql, params).toInt(); }
 
 }  // namespace
+
+void CheckAgentName(const Dataset& record) {
+  if (record["GNOS"].toText().isEmpty()) {
+    throw Refusal{"Nav ievadīts darbinieka/komandas nosaukums !!!", "edGNOS"};
+  }
+}
 
 Key InsertAgent(Key parent, const QString& name) {
   return Db().insert("N_AGENTS", {{"ISPARENT", parent}, {"GNOS", name}});

@@ -4,12 +4,16 @@
 
 #include "platform/base/value.h"
 
+class Dataset;
+
 // Workers and teams, the rows of N_AGENTS. A row is a team when another row hangs under it, and a
 // worker otherwise; a team's members are the rows that name it in ISPARENT.
 
 inline constexpr auto kNewAgentName = "Jauns aģents";
 inline constexpr auto kNewMemberName = "Jauns aģents (Zem esošā)";
 
+/// Refuses a row of N_AGENTS without a name, before anything writes it.
+void CheckAgentName(const Dataset& record);
 /// Inserts a row with nothing but its parent and name, and returns its key.
 Key InsertAgent(Key parent, const QString& name);
 /// Takes a member out of its team, to the top level.

@@ -99,4 +99,21 @@ TEST_F(DaysOffPageTest, ALineThatCannotBeStoredIsNotLeftForTheSave) {
   EXPECT_THAT(row(131), ElementsAre("Edgars Vītols|NULL|NULL"));
 }
 
+TEST_F(DaysOffPageTest, ALineWaitsForANameAndTakesAnOddOneAsTyped) {
+  // The line is stored with the rest of the record, so the record's own check comes first.
+  const QString odd = "Ed \"Vītols\" | Дом 'x'";
+  edit(131, [&] {
+    for (const QString& name : {QString{}, odd}) {
+      choose("pgLappuses", "Anketas dati");
+      type("edGNOS", name);
+      choose("pgLappuses", "Aizņemtie laiki");
+      click("btAddDatums");
+    }
+    EXPECT_THAT(messages(), ElementsAre("Nav ievadīts darbinieka/komandas nosaukums !!!"));
+    EXPECT_THAT(items("lstBloketDatumi"), ElementsAre("18.03.2026 | 9:00-15:00"));
+    click("BtClose");
+  });
+  EXPECT_THAT(row(131), ElementsAre(odd + "|18.03.2026|9:00-15:00|\n|NULL"));
+}
+
 }  // namespace

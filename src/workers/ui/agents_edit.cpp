@@ -5,6 +5,7 @@
 #include "common/main_form_dati.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/layout.h"
+#include "workers/agents.h"
 #include "workers/goods_list_rows.h"
 
 Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
@@ -96,9 +97,7 @@ void Tn_agentsEdit::FormShow() {
 
 void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
   N_AGENTS.flush();
-  if (edGNOS->text().isEmpty()) {
-    throw Refusal{"Nav ievadīts darbinieka/komandas nosaukums !!!", edGNOS->objectName()};
-  }
+  CheckAgentName(N_AGENTS);
   N_AGENTS.set("PRECE_LIST", RowsKeySet(tabInstrumenti->rows()));
   N_AGENTS.set("DARBU_LIST", RowsKeySet(tabDarbi->rows()));
   Isn = PostAndLog(N_AGENTS, {.number = edGNOS->text()});

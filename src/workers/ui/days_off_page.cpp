@@ -4,6 +4,7 @@
 
 #include "platform/seat/clock.h"
 #include "platform/ui/layout.h"
+#include "workers/agents.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ void DaysOffPage::remove(const QString& field, const QListWidget* list,
 
 void DaysOffPage::store(const QString& field, const QString& text) {
   N_AGENTS.flush();
+  CheckAgentName(N_AGENTS);  // the line goes with the rest of the record, which must be whole
   const Value before = N_AGENTS[field];
   N_AGENTS.set(field, text);
   try {
