@@ -16,11 +16,8 @@ class WorksTest : public ShopTest {
     return insert("O_ZQ_PRODUKTS", {{"ISZQPASUTHD", project}, {"ISNODALA", 1}});
   }
 
-  Key addWork(Params columns = {}) {
-    if (std::ranges::find(columns, "ISZQPRODUKTS", &Param::name) == columns.end()) {
-      columns.push_back({"ISZQPRODUKTS", product});
-    }
-    return insert("O_ZQ_DARBI", columns);
+  Key addWork(const Params& columns = {}) {
+    return insert("O_ZQ_DARBI", columns, {{"ISZQPRODUKTS", product}});
   }
 
   Key product = 0;

@@ -62,13 +62,10 @@ class Scheduler : public ShopTest {
                                     {"NODOTS_RAZ", At(handedOver)}});
   }
   static Key work(Key product, int order, Key item, double hours, Params more = {}) {
-    if (std::ranges::find(more, "STARPLAIKS", &Param::name) == more.end()) {
-      more.push_back({"STARPLAIKS", 15min});
-    }
     more.insert(
         more.end(),
         {{"ISZQPRODUKTS", product}, {"ISPARENT", order}, {"ISPRECE", item}, {"STUNDU_SK", hours}});
-    return insert("O_ZQ_DARBI", more);
+    return insert("O_ZQ_DARBI", more, {{"STARPLAIKS", 15min}});
   }
   static QString after(std::initializer_list<Key> works) { return KeySetText(Keys{works}); }
 

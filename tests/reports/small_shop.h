@@ -20,9 +20,8 @@ class SmallShop : public WindowTest {
   static Key goods(const QString& name, Key inGroup = 1) {
     return insert("N_KLPREC", {{"GNOS", name}, {"ISPRGRUPA", inGroup}});
   }
-  static Key goods(const QString& name, Params columns) {
-    WithDefaults(columns, {{"GNOS", name}, {"ISPRGRUPA", 1}});
-    return insert("N_KLPREC", columns);
+  static Key goods(const QString& name, const Params& columns) {
+    return insert("N_KLPREC", columns, {{"GNOS", name}, {"ISPRGRUPA", 1}});
   }
   static Key worker(const QString& name) { return insert("N_AGENTS", {{"GNOS", name}}); }
   static Key station(const QString& name) { return insert("N_DEPART", {{"GNOS", name}}); }
@@ -32,13 +31,13 @@ class SmallShop : public WindowTest {
 
   /// A product of the catalogue item, of the shop's one project at the reserved station, handed to
   /// production and released for work, unless the columns say otherwise.
-  Key product(Key item, Params columns = {}) const {
-    WithDefaults(columns, {{"ISZQPASUTHD", project_},
-                           {"ISNODALA", 1},
-                           {"ISPRODUKTS", item},
-                           {"STATUSS", 1},
-                           {"VAR_DARBU", 1}});
-    return insert("O_ZQ_PRODUKTS", columns);
+  Key product(Key item, const Params& columns = {}) const {
+    return insert("O_ZQ_PRODUKTS", columns,
+                  {{"ISZQPASUTHD", project_},
+                   {"ISNODALA", 1},
+                   {"ISPRODUKTS", item},
+                   {"STATUSS", 1},
+                   {"VAR_DARBU", 1}});
   }
   static Key work(Key ofProduct, Key item, const Value& hours, Params columns = {}) {
     columns.insert(columns.begin(),
@@ -85,13 +84,5 @@ class SmallShop : public WindowTest {
   QStringList sheet(const QString& file) const { return SheetRows(inFolder(file)); }
 
  private:
-  /// Adds each column that the columns lack.
-  static void WithDefaults(Params& columns, const Params& defaults) {
-    for (const Param& usual : defaults) {
-      if (std::ranges::find(columns, usual.name, &Param::name) == columns.end())
-        columns.push_back(usual);
-    }
-  }
-
   Key project_ = 0;
 };

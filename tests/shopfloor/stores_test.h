@@ -6,12 +6,7 @@
 class StoresTest : public ShopTest {
  protected:
   Key goods(const Params& columns = {}) {
-    Params all = columns;
-    for (const Param& usual : Params{{"ISPRGRUPA", 1}, {"NODOKLIS", 21}, {"PAKALPOJ", "F"}}) {
-      if (std::ranges::find(columns, usual.name, &Param::name) == columns.end())
-        all.push_back(usual);
-    }
-    return insert("N_KLPREC", all);
+    return insert("N_KLPREC", columns, {{"ISPRGRUPA", 1}, {"NODOKLIS", 21}, {"PAKALPOJ", "F"}});
   }
   void material(Key goods, double quantity) {
     insert("O_ZQ_MATERIALI", {{"ISZQDARBI", work}, {"ISPRECE", goods}, {"DAUDZUMS", quantity}});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "common/main_form_dati.h"
 #include "support/seat_test.h"
 
@@ -33,6 +35,14 @@ class ShopTest : public SeatTest {
   Connection& otherSeat();
 
   static Key insert(const QString& table, const Params& columns) {
+    return Db().insert(table, columns);
+  }
+  /// Inserts the columns, and each of the usual ones that they lack.
+  static Key insert(const QString& table, Params columns, const Params& usual) {
+    for (const Param& column : usual) {
+      if (std::ranges::find(columns, column.name, &Param::name) == columns.end())
+        columns.push_back(column);
+    }
     return Db().insert(table, columns);
   }
   /// What is committed: a text for each row, its values joined by "|" and NULL shown as "NULL".
