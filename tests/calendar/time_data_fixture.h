@@ -37,6 +37,4 @@ class TimeRecordsWindow : public WindowTest {
                                 {"ISZQDARBI", 1111},
                                 {"TIME_START", At(start)}});
   }
-
-  void lockDay(const QString& day) { insert("O_DIENAS", {{"DATUMS", At(day)}, {"FLAG", "T"}}); }
 };

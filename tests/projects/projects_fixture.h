@@ -27,6 +27,4 @@ class ProjectsWindow : public WindowTest {
                                     {"NUMURS", number},
                                     {"GNOS", "Dārza nojume"}});
   }
-
-  void lockDay(const QString& day) { insert("O_DIENAS", {{"DATUMS", At(day)}, {"FLAG", "T"}}); }
 };

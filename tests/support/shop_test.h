@@ -45,6 +45,10 @@ class ShopTest : public SeatTest {
     }
     return Db().insert(table, columns);
   }
+  /// Locks the day in O_DIENAS, as the inventory product does when it closes the day.
+  static void lockDay(const QString& day) {
+    insert("O_DIENAS", {{"DATUMS", At(day)}, {"FLAG", "T"}});
+  }
   /// What is committed: a text for each row, its values joined by "|" and NULL shown as "NULL".
   QStringList stored(const QString& sql, const Params& params = {});
   /// Every row of these tables, to compare before and after.
