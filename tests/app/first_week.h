@@ -4,6 +4,7 @@
 // windows that the main menu opens, as the office, the workers and the controller use them.
 
 #include "app/ui/main_form.h"
+#include "catalogue/catalogue_picker.h"
 #include "shopfloor/terminal_screen.h"
 #include "shopfloor/ui/work_control_window.h"
 #include "shopfloor/ui/worker_terminal.h"
@@ -106,11 +107,7 @@ class FirstWeek : public WindowTest {
 
   /// Picks the first goods that the catalogue finds by the text.
   void pick(const QString& button, const QString& search) {
-    inNextDialog([=, this] {
-      type("shMeklet", search + "\r");
-      doubleClickRow("grdN_KLPREC", 0);
-    });
-    click(button);
+    PickFromCatalogue(*this, button, search);
   }
   /// A work of the product: the catalogue's work, its people and hours, its pay.
   void newWork(const QString& name, const QString& people, const QString& hours, const QString& net,

@@ -7,6 +7,7 @@
 #include "app/ui/program.h"
 #include "app/ui/settings_dialog.h"
 #include "calendar/ui/time_data.h"
+#include "catalogue/catalogue_picker.h"
 #include "catalogue/ui/goods_catalogue.h"
 #include "clients/ui/client_list.h"
 #include "common/scramble.h"
@@ -108,11 +109,7 @@ class TheirDatabase : public SeatTest, public Person {
   }
   /// Picks the first goods that the catalogue finds by the text.
   void pick(const QString& button, const QString& search) {
-    inNextDialog([=, this] {
-      type("shMeklet", search + "\r");
-      doubleClickRow("grdN_KLPREC", 0);
-    });
-    click(button);
+    PickFromCatalogue(*this, button, search);
   }
   /// In the worker dialog: adds the new kind of work to the skills.
   void addSkill();

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 
+#include "catalogue/catalogue_picker.h"
 #include "products/ui/produkti.h"
 #include "support/window_test.h"
 
@@ -29,11 +30,7 @@ class ProductsWindow : public WindowTest {
 
   /// Picks the first goods that the catalogue finds by the text.
   void pick(const QString& button, const QString& search) {
-    inNextDialog([=, this] {
-      type("shMeklet", search + "\r");
-      doubleClickRow("grdN_KLPREC", 0);
-    });
-    click(button);
+    PickFromCatalogue(*this, button, search);
   }
 
   /// A product of project 104 at station 104, not handed over, with no works.

@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_picker.h"
 #include "projects_fixture.h"
 #include "support/read_back.h"
 
@@ -14,11 +15,7 @@ class Specification : public ProjectsWindow {
   }
   /// Picks the first goods that the catalogue finds by the text.
   void pick(const QString& button, const QString& search) {
-    inNextDialog([=, this] {
-      type("shMeklet", search + "\r");
-      doubleClickRow("grdN_KLPREC", 0);
-    });
-    click(button);
+    PickFromCatalogue(*this, button, search);
   }
   QStringList rows() { return items("grdZQ_O_SPEC"); }
 };
