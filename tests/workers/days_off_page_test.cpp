@@ -103,13 +103,16 @@ TEST_F(DaysOffPageTest, ALineWaitsForANameAndTakesAnOddOneAsTyped) {
   // The line is stored with the rest of the record, so the record's own check comes first.
   const QString odd = "Ed \"Vītols\" | Дом 'x'";
   edit(131, [&] {
-    for (const QString& name : {QString{}, odd}) {
-      choose("pgLappuses", "Anketas dati");
-      type("edGNOS", name);
-      choose("pgLappuses", "Aizņemtie laiki");
-      click("btAddDatums");
-    }
+    choose("pgLappuses", "Anketas dati");
+    type("edGNOS", "");
+    choose("pgLappuses", "Aizņemtie laiki");
+    click("btAddDatums");
     EXPECT_THAT(messages(), ElementsAre("Nav ievadīts darbinieka/komandas nosaukums !!!"));
+    EXPECT_EQ(focused(), "edGNOS") << "on the page that holds it";
+    type("edGNOS", odd);
+    choose("pgLappuses", "Aizņemtie laiki");
+    EXPECT_THAT(items("lstBloketDatumi"), IsEmpty());
+    click("btAddDatums");
     EXPECT_THAT(items("lstBloketDatumi"), ElementsAre("18.03.2026 | 9:00-15:00"));
     click("BtClose");
   });

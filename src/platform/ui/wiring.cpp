@@ -24,7 +24,10 @@ bool Guarded(const std::function<void()>& step, QWidget* window) {
   } catch (const Refusal& refusal) {
     ShowMessage(MessageOf(refusal));
     if (window && !refusal.control().isEmpty()) {
-      if (auto* control = window->findChild<QWidget*>(refusal.control())) Focus(control);
+      // A page's handler may refuse a field of another page of its window.
+      auto* control = window->findChild<QWidget*>(refusal.control());
+      if (!control) control = window->window()->findChild<QWidget*>(refusal.control());
+      if (control) Focus(control);
     }
   } catch (const DatabaseError& error) {
     if (KeepFailureDetail && error.serverText() != MessageOf(error)) {
