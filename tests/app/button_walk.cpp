@@ -233,6 +233,35 @@ QStringList ButtonWalk::unpressed() const {
   return left;
 }
 
+void ButtonWalk::openContextMenus(QWidget& window) {
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->window() != &window || !widget->isVisible() ||
+        widget->contextMenuPolicy() != Qt::CustomContextMenu) {
+      continue;
+    }
+    // A right click, on the list's rows where it has them.
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* target = area ? area->viewport() : widget;
+    QPoint point = target->rect().center();
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+      const QModelIndex first = view->model()->index(0, 0);
+      if (first.isValid()) point = view->visualRect(first).center();
+    }
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {  // a menu that runs a loop of its own is closed too
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions()) offered << action->text();
+        menu->close();
+      }
+    });
+    QContextMenuEvent event{QContextMenuEvent::Mouse, point, target->mapToGlobal(point)};
+    QApplication::sendEvent(target, &event);
+    QApplication::processEvents();
+    if (offered.isEmpty())
+      faults << ClassName(window) + ": " + widget->objectName() + " opens no menu on a right click";
+  }
+}
+
 void ButtonWalk::checkTexts(QWidget& window) {
   QStringList texts{window.windowTitle()};
   for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -323,6 +352,7 @@ void ButtonWalk::walkIn(QWidget& window, int depth) {
     }
   }
   checkTexts(window);
+  openContextMenus(window);
   for (const Control& control : controlsOf(window)) seen_[cls] << control.name;
   done_[cls] &= pressed_[cls];  // what could not be pressed the last time is tried again
   pickFirstRows(window);

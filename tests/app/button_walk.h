@@ -63,6 +63,7 @@ class ButtonWalk : public QObject {
   void walkIn(QWidget& window, int depth);
   void pickFirstRows(QWidget& window);
   void checkTexts(QWidget& window);
+  void openContextMenus(QWidget& window);
   void pressForEveryChoice(QWidget& window, int depth);
   QList<Control> controlsOf(QWidget& window) const;
   void press(QWidget& window, const Control& control, int depth);
