@@ -69,9 +69,7 @@ class FirstWeek : public WindowTest {
   }
   /// Makes the work's row of the control list current.
   void pickInControl(const QString& work) {
-    const QStringList works = column("grdZQDarbuKontrole", "Darba nosaukums");
-    ASSERT_TRUE(works.contains(work)) << work;
-    clickRow("grdZQDarbuKontrole", static_cast<int>(works.indexOf(work)));
+    clickRow("grdZQDarbuKontrole", "Darba nosaukums", work);
   }
   /// Each row of the control list as its work and status.
   QStringList controlList() {

@@ -17,12 +17,6 @@ class SeatConflicts : public WindowTest {
   }
   void release() { held_.reset(); }
 
-  void pick(const QString& grid, const QString& column, const QString& name) {
-    const auto row = Person::column(grid, column).indexOf(name);
-    ASSERT_GE(row, 0) << name;
-    clickRow(grid, static_cast<int>(row));
-  }
-
  private:
   std::optional<UnitOfWork> held_;
 };
@@ -42,7 +36,7 @@ TEST_F(SeatConflicts, ARowThatAnotherSeatChangesIsToldInLatvianAndSavedOnceItIsF
          EnsureKlasifikatorsForm(owner(), "!C");
          Klasifikators->TableName = "N_ZQ_STADIJA";
          use(*Klasifikators);
-         pick("grdKlasifikators", "Nosaukums", "Nodots");
+         clickRow("grdKlasifikators", "Nosaukums", "Nodots");
        },
        "btLabot", "GNOS", "", "SELECT GNOS, KODS FROM N_ZQ_STADIJA WHERE ISN = 104"},
       {"UPDATE N_KLIENT SET TELEFONS = '29999999' WHERE ISN = 102",
@@ -50,7 +44,7 @@ TEST_F(SeatConflicts, ARowThatAnotherSeatChangesIsToldInLatvianAndSavedOnceItIsF
          EnsureClientListForm(owner());
          n_klientSaraksts->present();
          use(*n_klientSaraksts);
-         pick("grdSaraksts", "Nosaukums", "Bērziņa Ilze");
+         clickRow("grdSaraksts", "Nosaukums", "Bērziņa Ilze");
        },
        "EditN_KLIENT", "edGNOS", "Korekti saglabāt neizdevās !!!\n",
        "SELECT GNOS, TELEFONS FROM N_KLIENT WHERE ISN = 102"},

@@ -166,7 +166,7 @@ void TheirDatabase::catalogue() {
               ElementsAre("NULL|st|T|EAN13|20"));
 
   choose("TreeView1", "Kokmateriāli");
-  clickRow("grdN_KLPREC", rowOf("grdN_KLPREC", "Brusa C24 45x195"));
+  clickRow("grdN_KLPREC", "Nosaukums", "Brusa C24 45x195");
   answerYes();
   click("SpDzestPreci");
   EXPECT_THAT(questions(), ElementsAre(Has("Brusa C24 45x195")));
@@ -209,7 +209,7 @@ void TheirDatabase::clients() {
   EXPECT_EQ(text("shKlienti"), "");
   EXPECT_EQ((*control<Grid>("grdSaraksts").dataset())["GNOS"], kClient);
 
-  clickRow("grdSaraksts", rowOf("grdSaraksts", "Āraišu sēta, SIA"));
+  clickRow("grdSaraksts", "Nosaukums", "Āraišu sēta, SIA");
   answerYes();
   click("Dzest");
   EXPECT_THAT(messages(), ElementsAre(Has("Dzēšana netiks izdarīta, atrasti dati saistītajās "
@@ -284,9 +284,7 @@ void TheirDatabase::project() {
     click("btAtlasit");
   });
   click("BtFiltrs");
-  clickRow("grdZQ_O_PASUT_HD",
-           static_cast<int>(
-               column("grdZQ_O_PASUT_HD", "Numurs").indexOf(QString{kProject} + "-KOPIJA")));
+  clickRow("grdZQ_O_PASUT_HD", "Numurs", QString{kProject} + "-KOPIJA");
   answerYes();
   click("BtDelete");
   EXPECT_THAT(questions(), ElementsAre("Vai tiešām vēlaties dzēst šo ierakstu ?"));
@@ -388,8 +386,7 @@ void TheirDatabase::shopFloor() {
   at("18.03.2026 11:30");
   openFromMenu("Darbukontrole1", DarbuKontrole);
   choose("ISDARBINIEKS", "Inese Šmite");
-  clickRow("grdZQDarbuKontrole",
-           static_cast<int>(column("grdZQDarbuKontrole", "Darba nosaukums").indexOf(kWork)));
+  clickRow("grdZQDarbuKontrole", "Darba nosaukums", kWork);
   answerYes();
   click("btPienemt");
   EXPECT_THAT(questions(), ElementsAre("Vai tiešām vēlaties pieņemt darbu ?"));

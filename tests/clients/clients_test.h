@@ -22,7 +22,5 @@ class Clients : public WindowTest {
   Grid& grid() { return control<Grid>("grdSaraksts"); }
   /// The name of the list's current client.
   QString current() { return (*grid().dataset())["GNOS"].toText(); }
-  void goTo(const QString& name) {
-    clickRow("grdSaraksts", static_cast<int>(names().indexOf(name)));
-  }
+  void goTo(const QString& name) { clickRow("grdSaraksts", "Nosaukums", name); }
 };

@@ -16,11 +16,7 @@ class StageList : public WindowTest {
   }
 
   /// Chooses the stage in the list by its name.
-  void pick(const QString& name) {
-    const int row = static_cast<int>(column("grdKlasifikators", "Nosaukums").indexOf(name));
-    ASSERT_GE(row, 0) << name;
-    clickRow("grdKlasifikators", row);
-  }
+  void pick(const QString& name) { clickRow("grdKlasifikators", "Nosaukums", name); }
 
   QString current() const {
     return QString::number(Klasifikators->findChild<Grid*>()->dataset()->key());

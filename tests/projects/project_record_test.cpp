@@ -58,7 +58,7 @@ TEST_F(ProjectRecord, OddTextsAreStoredAsTypedCutToTheirColumnsAndFoundByTheirNu
     const QString number = typed.left(25);
     inNextDialog([this] { type("Numurs", ""); });
     click("BtFiltrs");
-    clickRow("grdZQ_O_PASUT_HD", static_cast<int>(numbers().indexOf(text("NUMURS"))));
+    clickRow("grdZQ_O_PASUT_HD", "Numurs", text("NUMURS"));
     click("BtEdit");
     type("NUMURS", typed);
     type("GNOS", typed);

@@ -24,7 +24,7 @@ class LostServer : public SeatTest, public Person {
 
   /// Opens the record of the client, and works in it.
   void inRecordOf(const QString& name, std::function<void()> steps) {
-    clickRow("grdSaraksts", static_cast<int>(column("grdSaraksts", "Nosaukums").indexOf(name)));
+    clickRow("grdSaraksts", "Nosaukums", name);
     inNextDialog(std::move(steps));
     click("EditN_KLIENT");
   }

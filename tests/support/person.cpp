@@ -193,6 +193,13 @@ void Person::clickRow(const QString& grid, int row, Qt::KeyboardModifiers modifi
   ClickAt(*view.viewport(), Reveal(view, view.model()->index(row, 0)), modifiers);
 }
 
+void Person::clickRow(const QString& grid, const QString& title, const QString& text) {
+  const auto row = column(grid, title).indexOf(text);
+  if (row < 0)
+    throw std::logic_error{"No row of " + grid.toStdString() + " shows " + text.toStdString()};
+  clickRow(grid, static_cast<int>(row));
+}
+
 void Person::doubleClickRow(const QString& grid, int row) {
   clickRow(grid, row);
   auto& view = control<QAbstractItemView>(grid);

@@ -52,6 +52,8 @@ class Person {
   void choose(const QString& name, const QString& text);
 
   void clickRow(const QString& grid, int row, Qt::KeyboardModifiers modifiers = {});
+  /// Clicks the first row of a grid whose cell in the column shows the text.
+  void clickRow(const QString& grid, const QString& title, const QString& text);
   void doubleClickRow(const QString& grid, int row);
   void clickTitle(const QString& grid, const QString& title);
   /// Drags a node of a tree, found by its text as choose() finds it, and drops it on the text of
