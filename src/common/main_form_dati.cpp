@@ -32,8 +32,7 @@ void TMainFormDati::open(const QString& path) {
   } catch (const Error& error) {
     throw Error{"Nevaru atvērt FireDAC konekciju datu bāzi !!!" + MessageOf(error)};
   }
-  PrecesFreePath = Settings{"SarGen"}.text("Katalogs");
-  if (PrecesFreePath.isEmpty()) PrecesFreePath = DefaultPrecesFreePath(path);
+  PrecesFreePath = PrecesFreePathOf(path);
 }
 
 Connection& TMainFormDati::dbPrecesFree() {
@@ -46,4 +45,9 @@ QString DefaultPrecesFreePath(const QString& mainPath) {
   const auto match = kFolderAndFile.match(mainPath);
   const QString separator = match.hasMatch() ? match.captured(2) : "\\";
   return match.captured(1) + separator + "DBF_D" + separator + "PRECESFREE.GDB";
+}
+
+QString PrecesFreePathOf(const QString& mainPath) {
+  const QString stored = Settings{"SarGen"}.text("Katalogs");
+  return stored.isEmpty() ? DefaultPrecesFreePath(mainPath) : stored;
 }

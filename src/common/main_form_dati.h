@@ -81,3 +81,7 @@ inline Connection& Db() { return MainFormDati->PRECES_DB; }
 /// Where the second database lies unless the seat says otherwise: in the folder DBF_D beside the
 /// folder of the main one.
 QString DefaultPrecesFreePath(const QString& mainPath);
+
+/// Where this seat finds the second database of the main one: where its settings say, or else
+/// beside it.
+QString PrecesFreePathOf(const QString& mainPath);

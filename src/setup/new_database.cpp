@@ -16,10 +16,7 @@ namespace {
 bool IsLocal(const QString& path) { return QDir::isAbsolutePath(path); }
 
 void Create(const QString& path, Encoding encoding, std::initializer_list<const char*> scripts) {
-  if (IsLocal(path)) {
-    if (QFile::exists(path)) throw Error{"Fails jau ir, to nepārraksta: " + path};
-    QFileInfo{path}.dir().mkpath(".");
-  }
+  if (IsLocal(path)) QFileInfo{path}.dir().mkpath(".");
   Connection db;
   db.create(path, MainFormDati->ServerAccount, encoding);
   if (encoding == Encoding::Utf8) RunScript(db, "latvian_order");
@@ -35,18 +32,21 @@ bool Opens(const QString& path) {
   }
 }
 
+bool Exists(const QString& path) { return IsLocal(path) ? QFile::exists(path) : Opens(path); }
+
 }  // namespace
 
 void CreateShopDatabase(const QString& path, Encoding encoding) {
+  if (Exists(path)) throw Error{"Fails jau ir, to nepārraksta: " + path};
+  // The second one first: where it cannot be made, no half-made shop is left to refuse a retry.
+  const QString second = PrecesFreePathOf(path);
+  if (!Exists(second)) Create(second, encoding, {"second_database"});
+
   Create(path, encoding,
          {"schema_system", "schema_lists", "schema_production", "schema_stock", "schema_keys"});
   MainFormDati->open(path);  // loading the settings makes their rows, and the reserved ones
   PievienoNav(Db(), "N_ZQ_STADIJA");
   RunScript(Db(), "starting_rows");
-
-  const QString second = MainFormDati->PrecesFreePath;
-  const bool exists = IsLocal(second) ? QFile::exists(second) : Opens(second);
-  if (!exists) Create(second, encoding, {"second_database"});
 }
 
 void LoadSampleShop() {

@@ -44,11 +44,14 @@ TEST_F(SetupTool, MakesAShopOnceAndListsIt) {
 
 TEST_F(SetupTool, MakesAShopOnAServerWithTheStoredAccount) {
   const PrivateServer server;
-  for (const auto* folder : {"DB", "DBF_D"}) QDir{}.mkpath(inFolder(folder));
+  QDir{}.mkpath(inFolder("DB"));
   const QString path = server.pathOf(inFolder("DB/PRECES.GDB"));
   EXPECT_THAT(setup({"create", path}), Has("password"));
 
   EXPECT_EQ(setup({"account"}, server.account().password.toUtf8()), "");
+  // The server makes no folder, and a shop without its second database is not left behind.
+  EXPECT_THAT(setup({"create", path}), Has("DBF_D"));
+  QDir{}.mkpath(inFolder("DBF_D"));
   EXPECT_EQ(setup({"create", path, "--company", "SIA Ozols"}), "");
   EXPECT_NE(setup({"create", path}), "");
 
