@@ -1,5 +1,6 @@
 // The client list: opening it, and filtering it as the user types.
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 

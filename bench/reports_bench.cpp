@@ -93,7 +93,8 @@ void MeasureStandardReports(Figures& figures) {
   const QTemporaryDir folder;
   double statements = 0;
   double peak = 0;
-  for (const auto& [name, make] : kStandardReports) {
+  for (const auto& [reportName, make] : kStandardReports) {
+    const char* const name = reportName;  // clang cannot yet capture a structured binding
     const std::unique_ptr<ReportForm> report = make();
     report->PeriodFrom = lastMonth;
     report->PeriodTo = LastDayOfMonth(lastMonth);

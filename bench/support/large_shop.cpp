@@ -1,5 +1,6 @@
 #include "support/large_shop.h"
 
+#include <deque>
 #include <map>
 #include <random>
 
@@ -68,7 +69,7 @@ class LargeShop {
             "Ozols Priede Rota Saule Šalka Tērauds Upe Vītols Zeme Žubīte"}
             .split(' ');
     const int count = static_cast<int>(kWords.size());
-    const QString first = kWords[below(count)];
+    const QString& first = kWords[below(count)];
     return first + ' ' + kWords[below(count)].toLower() + ' ' + QString::number(key);
   }
 
