@@ -3,21 +3,15 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QSettings>
-#include <QUrl>
 
 #include "platform/seat/clock.h"
 #include "platform/ui/messages.h"
 
-class SeatTest::Desktop : public QObject {
-  Q_OBJECT
+OpenedFiles::OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
 
- public:
-  Desktop() { QDesktopServices::setUrlHandler("file", this, "open"); }
-  ~Desktop() override { QDesktopServices::unsetUrlHandler("file"); }
+OpenedFiles::~OpenedFiles() { QDesktopServices::unsetUrlHandler("file"); }
 
-  Q_INVOKABLE void open(const QUrl& url) { opened << url.toLocalFile(); }
-  QStringList opened;
-};
+void OpenedFiles::open(const QUrl& url) { files << url.toLocalFile(); }
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 
@@ -45,7 +39,7 @@ QString FailureOf(const std::function<void()>& step) {
   return {};
 }
 
-SeatTest::SeatTest() : desktop_(std::make_unique<Desktop>()) {
+SeatTest::SeatTest() : desktop_(std::make_unique<OpenedFiles>()) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, inFolder("settings"));
   qputenv("XDG_CONFIG_HOME", inFolder("settings").toLocal8Bit());  // for the programs it starts
   SetClock(kTestMorning);
@@ -80,6 +74,4 @@ QString SeatTest::writeFile(const QString& name, const QByteArray& content) cons
   return file.fileName();
 }
 
-const QStringList& SeatTest::openedFiles() const { return desktop_->opened; }
-
-#include "seat_test.moc"
+const QStringList& SeatTest::openedFiles() const { return desktop_->files; }

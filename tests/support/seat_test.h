@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -38,6 +40,18 @@ Moment At(const QString& text);
 /// The text of the Error that the step throws; empty when it throws none.
 QString FailureOf(const std::function<void()>& step);
 
+/// Takes the files that the program hands to the desktop to open, and opens none.
+class OpenedFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  OpenedFiles();
+  ~OpenedFiles() override;
+
+  Q_INVOKABLE void open(const QUrl& url);
+  QStringList files;
+};
+
 /// A seat of the test's own: a folder, empty settings, a stopped clock, and boxes that are answered
 /// from a queue. A message that the test never reads, or a question without an answer, fails it.
 class SeatTest : public testing::Test {
@@ -65,10 +79,8 @@ class SeatTest : public testing::Test {
   const QStringList& openedFiles() const;
 
  private:
-  class Desktop;
-
   QTemporaryDir folder_;
-  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<OpenedFiles> desktop_;
   std::deque<std::optional<QString>> answers_;
   QStringList messages_;
   QStringList questions_;
