@@ -37,7 +37,6 @@ class TMainFormDati {
   void open(const QString& path);
   /// The second database, opened on first use.
   Connection& dbPrecesFree();
-  bool IsUtf8Database() const { return PRECES_DB.encoding() == Encoding::Utf8; }
 
   Account ServerAccount;
   /// The connection for all of the windows' work.

@@ -9,7 +9,7 @@ using Seat = SeatTest;
 
 TEST_F(Seat, SettingsKeepTheirValuesAndIgnoreGarbage) {
   Settings{"Logs"}.setText("Kārtība", "A, B");
-  Settings{"Logs"}.setNumber("Slieksnis", 0.5);
+  Settings{"Logs"}.setText("Slieksnis", "0.5");
   Settings{"Logs"}.setMoment("No", At("01.02.2026 8:30"));
   const Settings read{"Logs"};
   EXPECT_EQ(read.text("Kārtība"), "A, B");

@@ -55,8 +55,6 @@ std::optional<Moment> Settings::moment(const QString& name) const {
   return ParseMoment(text(name));
 }
 
-void Settings::setNumber(const QString& name, double number) { setText(name, NumberText(number)); }
-
 void Settings::save() { Store(store_); }
 
 Account LoadServerAccount() {

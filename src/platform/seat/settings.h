@@ -25,7 +25,6 @@ class Settings {
 
   void setText(const QString& name, const QString& text) { store_.setValue(name, text); }
   void setInteger(const QString& name, int integer) { store_.setValue(name, integer); }
-  void setNumber(const QString& name, double number);
   void setFlag(const QString& name, bool flag) { setInteger(name, flag ? 1 : 0); }
   void setMoment(const QString& name, Moment moment) { setText(name, MomentText(moment)); }
   void remove(const QString& name) { store_.remove(name); }
