@@ -15,17 +15,6 @@ constexpr auto kUnfinished =
 
 }  // namespace
 
-bool AreWorksFinished(Key product, const QString& predecessors) {
-  const Keys keys = ParseKeySet(predecessors);
-  if (keys.empty()) return true;
-  const Value unfinished = Db().value(
-      "SELECT FIRST 1 O_ZQ_DARBI.ISN FROM O_ZQ_DARBI "
-      "WHERE O_ZQ_DARBI.ISZQPRODUKTS = :ISPRODUKTS AND O_ZQ_DARBI.ISN > 0 AND " +
-          InKeys("O_ZQ_DARBI.ISN", keys) + kUnfinished,
-      {{"ISPRODUKTS", product}, {"NOW", Now()}});
-  return unfinished.isNull();
-}
-
 std::map<Key, Key> UnfinishedWorks(const Keys& works) {
   std::map<Key, Key> unfinished;
   if (works.empty()) return unfinished;

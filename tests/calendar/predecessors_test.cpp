@@ -21,28 +21,28 @@ TEST_F(Predecessors, TheOrderNumberFollowsTheHighestPredecessor) {
   EXPECT_THAT(statementsOf([] { EXPECT_EQ(GetParentFromList(""), 0); }), IsEmpty());
 }
 
-TEST_F(Predecessors, OnlyAcceptedWorksOfTheProductAreFinished) {
+TEST_F(Predecessors, OnlyAcceptedWorksAreFinished) {
   QStringList finished;
   for (const auto& [state, label] : std::vector<std::pair<Value, QString>>{
            {Value{}, "NULL"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}) {
     const Key work = addWork({{"KONTROLE", state}});
-    if (AreWorksFinished(product, KeySetText({work}))) finished << label;
+    if (!UnfinishedWorks({work}).contains(work)) finished << label;
   }
   EXPECT_THAT(finished, ElementsAre("3"));
 
   const Key open = addWork({{"KONTROLE", 1}});
-  const Key elsewhere = addWork({{"KONTROLE", 1}, {"ISZQPRODUKTS", addProduct()}});
-  EXPECT_TRUE(AreWorksFinished(product, KeySetText({elsewhere, 9999})));
-  EXPECT_FALSE(AreWorksFinished(product, KeySetText({elsewhere, open})));
-  EXPECT_TRUE(AreWorksFinished(product, "|" + QString::number(open) + "0|"));
-  EXPECT_THAT(statementsOf([&] { EXPECT_TRUE(AreWorksFinished(product, "")); }), IsEmpty());
+  const Key otherProduct = addProduct();
+  const Key elsewhere = addWork({{"KONTROLE", 1}, {"ISZQPRODUKTS", otherProduct}});
+  EXPECT_EQ(UnfinishedWorks({open, elsewhere, 9999}),
+            (std::map<Key, Key>{{open, product}, {elsewhere, otherProduct}}));
+  EXPECT_THAT(statementsOf([] { EXPECT_THAT(UnfinishedWorks({}), IsEmpty()); }), IsEmpty());
 }
 
 TEST_F(Predecessors, AWaitAfterAcceptanceHoldsSuccessorsBackOnlyWhenItSaysSo) {
   const auto accepted = [&](int minutesAgo, int flag) {
     const Key work = addWork({{"KONTROLE", 3}, {"STARPLAIKS", 15min}, {"STARPLAIKS_FLAG", flag}});
     Db().update("O_ZQ_DARBI", work, {{"KONTROLE_3_LAIKS", kTestMorning - minutesAgo * 1min}});
-    return AreWorksFinished(product, KeySetText({work}));
+    return !UnfinishedWorks({work}).contains(work);
   };
   EXPECT_FALSE(accepted(10, 1));
   EXPECT_TRUE(accepted(16, 1));
