@@ -136,12 +136,12 @@ QString ReportForm::heading() const {
 }
 
 std::vector<Record> ReportForm::fetch() {
-  statement_ = spec_.select + JoinConditions(conditions()) + tail();
+  const QString statement = spec_.select + JoinConditions(conditions()) + tail();
   Params all = spec_.hasPeriod ? PeriodParams(PeriodFrom, PeriodTo) : Params{};
   std::ranges::move(params(), std::back_inserter(all));
   Dataset rows{Db()};
   for (auto& [name, formula] : calculations()) rows.addCalculated(name, std::move(formula));
-  rows.open(statement_, all);
+  rows.open(statement, all);
   rows.fetchAll();
   std::vector<Record> fetched;
   fetched.reserve(static_cast<size_t>(rows.rowCount()));

@@ -106,8 +106,6 @@ class ReportForm : public QObject {
   /// The spreadsheet copy of the run; null outside a run, and for a report without one.
   TExcelExport* sheet() const { return sheet_.get(); }
   const ReportSpec& spec() const { return spec_; }
-  /// The statement as the last run sent it.
-  const QString& statement() const { return statement_; }
 
   /// The detail rows printed in this run, or since a hook set it back; odd rows are white and
   /// even ones grey.
@@ -121,7 +119,6 @@ class ReportForm : public QObject {
   ReportSpec spec_;
   std::optional<Report> report_;
   std::unique_ptr<TExcelExport> sheet_;
-  QString statement_;
   QString nameField_;
   QString name_;
 };
