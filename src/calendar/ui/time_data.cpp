@@ -4,7 +4,6 @@
 
 #include "calendar/ui/time_data_filtrs.h"
 #include "common/reserved_rows.h"
-#include "common/rights.h"
 #include "common/shop_lists.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/bind.h"
@@ -92,9 +91,7 @@ RecordEditor::Setup TTimeData::setup() {
                       {"DARBS", "N_KLPREC.GNOS"},
                       {"PRODUKTS", "N_PRODUKTS.GNOS"}},
       .titleClickKeepsRow = false,
-      .mayAdd = CheckUserRight(kRight, Right::Add),
-      .mayEdit = CheckUserRight(kRight, Right::Edit),
-      .mayDelete = CheckUserRight(kRight, Right::Delete),
+      .right = kRight,
       .started = [this] { started(); },
       .editing = [this] { editing(); },
       .firstField = dtDatumsNo,

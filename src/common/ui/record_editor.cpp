@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/locked_days.h"
+#include "common/rights.h"
 #include "common/ui/grid_setup.h"
 #include "platform/db/unit_of_work.h"
 #include "platform/seat/settings.h"
@@ -22,7 +23,14 @@ void Enable(QWidget* control, bool enabled) {
 }  // namespace
 
 RecordEditor::RecordEditor(QWidget* window, Dataset& data, Grid* grid, Buttons buttons, Setup setup)
-    : Wiring(window), data_(data), grid_(grid), buttons_(buttons), setup_(std::move(setup)) {
+    : Wiring(window),
+      data_(data),
+      grid_(grid),
+      buttons_(buttons),
+      setup_(std::move(setup)),
+      mayAdd_(!setup_.right.isEmpty() && CheckUserRight(setup_.right, Right::Add)),
+      mayEdit_(!setup_.right.isEmpty() && CheckUserRight(setup_.right, Right::Edit)),
+      mayDelete_(!setup_.right.isEmpty() && CheckUserRight(setup_.right, Right::Delete)) {
   if (buttons_.add) onClick(buttons_.add, [this] { startNew(); });
   if (buttons_.edit) onClick(buttons_.edit, [this] { startEdit(); });
   if (buttons_.remove) onClick(buttons_.remove, [this] { remove(); });
@@ -178,9 +186,9 @@ void RecordEditor::refuseOnLocked(const std::optional<Moment>& day, const QStrin
 
 void RecordEditor::updateButtons() {
   const bool browsing = !data_.isEditing();
-  Enable(buttons_.add, browsing && setup_.mayAdd);
-  for (QWidget* control : setup_.likeNew) Enable(control, browsing && setup_.mayAdd);
-  Enable(buttons_.edit, browsing && setup_.mayEdit);
-  Enable(buttons_.remove, browsing && setup_.mayDelete);
+  Enable(buttons_.add, browsing && mayAdd_);
+  for (QWidget* control : setup_.likeNew) Enable(control, browsing && mayAdd_);
+  Enable(buttons_.edit, browsing && mayEdit_);
+  Enable(buttons_.remove, browsing && mayDelete_);
   Enable(buttons_.save, !browsing);
 }

@@ -42,9 +42,9 @@ class RecordEditor : protected Wiring {
     /// The order to which a newly saved row turns the list; empty keeps the order.
     QString orderAfterInsert;
 
-    bool mayAdd = false;
-    bool mayEdit = false;
-    bool mayDelete = false;
+    /// The code of the right to add, edit and delete the list's rows, such as "!E"; with none, the
+    /// list is only browsed.
+    QString right;
     /// Other controls that, like New, serve only in browse state and with the right to add.
     std::vector<QWidget*> likeNew;
 
@@ -127,5 +127,8 @@ class RecordEditor : protected Wiring {
   QPointer<Grid> grid_;
   Buttons buttons_;
   Setup setup_;
+  bool mayAdd_ = false;
+  bool mayEdit_ = false;
+  bool mayDelete_ = false;
   QString sortOrder_;
 };

@@ -1,7 +1,6 @@
 #include "products/ui/materials_page.h"
 
 #include "catalogue/ui/goods_catalogue.h"
-#include "common/rights.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
 #include "products/materials.h"
@@ -52,9 +51,7 @@ RecordEditor::Setup MaterialsPage::setup() {
                       {"CENA", "O_ZQ_MATERIALI.CENA"},
                       {"MERVIENIBA", "N_KLPREC.MERVIENIBA"}},
       .orderAfterInsert = " O_ZQ_MATERIALI.ISN ",
-      .mayAdd = CheckUserRight("!J", Right::Add),
-      .mayEdit = CheckUserRight("!J", Right::Edit),
-      .mayDelete = CheckUserRight("!J", Right::Delete),
+      .right = "!J",
       .started = [this] { O_ZQ_MATERIALI.set("DAUDZUMS", 0); },
       .firstField = btMaterials,
       .check =

@@ -1,7 +1,6 @@
 #include "products/ui/products_page.h"
 
 #include "catalogue/ui/goods_catalogue.h"
-#include "common/rights.h"
 #include "common/shop_lists.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
@@ -114,9 +113,7 @@ RecordEditor::Setup ProductsPage::setup() {
                       {"NODOTS_RAZ", "O_ZQ_PRODUKTS.NODOTS_RAZ"},
                       {"ISN", "O_ZQ_PRODUKTS.ISN"}},
       .orderAfterInsert = " O_ZQ_PRODUKTS.ISN ",
-      .mayAdd = CheckUserRight("!I", Right::Add),
-      .mayEdit = CheckUserRight("!I", Right::Edit),
-      .mayDelete = CheckUserRight("!I", Right::Delete),
+      .right = "!I",
       .likeNew = {btCopyProdukts},
       .started = [this] { O_ZQ_PRODUKTS.set("STATUSS", 0); },
       .editing = [this] { SavedVarDarbu = O_ZQ_PRODUKTS["VAR_DARBU"].toInt(); },

@@ -114,9 +114,7 @@ RecordEditor::Setup WorksPage::setup() {
                       {"ISN", "O_ZQ_DARBI.ISN"},
                       {"ISPARENT", "O_ZQ_DARBI.ISPARENT"}},
       .orderAfterInsert = " O_ZQ_DARBI.ISN ",
-      .mayAdd = CheckUserRight("!J", Right::Add),
-      .mayEdit = CheckUserRight("!J", Right::Edit),
-      .mayDelete = CheckUserRight("!J", Right::Delete),
+      .right = "!J",
       .started =
           [this] {
             O_ZQ_DARBI.set("KOMANDA_INDIVID", 0);

@@ -1,6 +1,5 @@
 #include "projects/ui/notes_page.h"
 
-#include "common/rights.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
@@ -40,9 +39,7 @@ RecordEditor::Setup NotesPage::setup() {
       .open = [this](const QString& order) { data_.openNotes(project(), order); },
       .titleOrders = {{"DATUMS", " O_ZQ_PASUT_PIEZIMES.DATUMS "}},
       .orderAfterInsert = " O_ZQ_PASUT_PIEZIMES.ISN ",
-      .mayAdd = CheckUserRight("!F", Right::Add),
-      .mayEdit = CheckUserRight("!F", Right::Edit),
-      .mayDelete = CheckUserRight("!F", Right::Delete),
+      .right = "!F",
       // Without a project a note would belong to none.
       .canStart = [this] { return project() != 0; },
       .started =

@@ -3,7 +3,6 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "common/lookup.h"
 #include "common/reserved_rows.h"
-#include "common/rights.h"
 #include "platform/base/color.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/bind.h"
@@ -82,9 +81,7 @@ RecordEditor::Setup ProjectsPage::setup() {
                       {"GNOS", "O_ZQ_PASUT_HD.GNOS"},
                       {"STADIJA", "N_ZQ_STADIJA.GNOS"}},
       .titleClickKeepsRow = false,
-      .mayAdd = CheckUserRight("!E", Right::Add),
-      .mayEdit = CheckUserRight("!E", Right::Edit),
-      .mayDelete = CheckUserRight("!E", Right::Delete),
+      .right = "!E",
       .likeNew = {btCopyProjekts},
       .started = [this] { started(); },
       .firstField = edDatums,

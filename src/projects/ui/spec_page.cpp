@@ -3,7 +3,6 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "common/lookup.h"
 #include "common/reserved_rows.h"
-#include "common/rights.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
 #include "projects/project_record.h"
@@ -85,9 +84,7 @@ RecordEditor::Setup SpecPage::setup() {
       .open = [this](const QString& order) { data_.openSpecification(project(), order); },
       .titleOrders = {{"SPECIFIKACIJA", "N_KLPREC.GNOS"}, {"KLIENTS", "N_KLIENT.GNOS"}},
       .orderAfterInsert = " O_ZQ_SPEC.ISN ",
-      .mayAdd = CheckUserRight("!G", Right::Add),
-      .mayEdit = CheckUserRight("!G", Right::Edit),
-      .mayDelete = CheckUserRight("!G", Right::Delete),
+      .right = "!G",
       // Without a project a row would belong to none.
       .canStart = [this] { return project() != 0; },
       .started = [this] { started(); },
