@@ -36,9 +36,10 @@ std::vector<Record> NamedByItem(const QString& table, const QString& item,
   const auto fields = std::make_shared<const FieldList>(
       FieldList{{.name = "ISN", .type = Value::Type::Integer}, {.name = nameField}});
   std::vector<Record> named;
-  for (const Record& goods : Db().query(
-           "SELECT N_KLPREC.ISN, N_KLPREC.GNOS FROM (SELECT DISTINCT " + item + " FROM " + table +
-           ") ITEMS JOIN N_KLPREC ON N_KLPREC.ISN = ITEMS." + item + " ORDER BY N_KLPREC.GNOS")) {
+  for (const Record& goods :
+       Db().query("SELECT N_KLPREC.ISN, N_KLPREC.GNOS FROM (SELECT DISTINCT " + item + " FROM " +
+                  table + ") ITEMS JOIN N_KLPREC ON N_KLPREC.ISN = ITEMS." + item +
+                  " ORDER BY N_KLPREC.GNOS COLLATE LV")) {
     for (const Key key : rowsOfItem[goods.key()])
       named.emplace_back(fields, std::vector{Value{key}, goods["GNOS"]});
   }
@@ -66,7 +67,7 @@ std::vector<Record> TTimeDataDati::Works(Key product) {
   return Db().rows(
       "SELECT O_ZQ_DARBI.ISN, N_KLPREC.GNOS DARBS FROM O_ZQ_DARBI, N_KLPREC "
       "WHERE O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = :ISZQPRODUKTS "
-      "ORDER BY N_KLPREC.GNOS",
+      "ORDER BY N_KLPREC.GNOS COLLATE LV",
       {{"ISZQPRODUKTS", product}});
 }
 

@@ -12,9 +12,9 @@ struct SortField {
 };
 
 constexpr std::array kSortFields{
-    SortField{"GNOS", "G.GNOS"},
-    SortField{"ARTIKULS", "G.ARTIKULS"},
-    SortField{"MERVIENIBA", "G.MERVIENIBA"},
+    SortField{"GNOS", "G.GNOS COLLATE LV"},
+    SortField{"ARTIKULS", "G.ARTIKULS COLLATE LV"},
+    SortField{"MERVIENIBA", "G.MERVIENIBA COLLATE LV"},
     SortField{"PARDCENA1", "G.PARDCENA1"},
     SortField{"ATLIKUMS", "8"},
 };
@@ -23,7 +23,7 @@ QString SortSql(const QString& field) {
   for (const auto& [name, sql] : kSortFields) {
     if (field == QLatin1String{name}) return sql;
   }
-  return "G.GNOS";
+  return "G.GNOS COLLATE LV";
 }
 
 QString SearchCondition(const QString& text, Params& params) {

@@ -4,7 +4,7 @@
 #include "common/rights.h"
 
 std::vector<Record> GoodsGroupRows() {
-  return Db().rows("SELECT ISN, ISPARENT, GNOS FROM N_PRGRUP ORDER BY GNOS, ISN");
+  return Db().rows("SELECT ISN, ISPARENT, GNOS FROM N_PRGRUP ORDER BY GNOS COLLATE LV, ISN");
 }
 
 Forest VisibleGoodsGroups() {

@@ -80,6 +80,7 @@ ClientListStatement ClientListSql(const ClientListFilter& filter) {
   }
   if (!conditions.isEmpty()) statement.sql += " WHERE " + conditions.join(" AND ");
   const QString sort = KnownSortColumn(filter.sortColumn);
-  statement.sql += " ORDER BY " + (sort.isEmpty() ? ClientSortColumns().first() : sort);
+  statement.sql +=
+      " ORDER BY " + (sort.isEmpty() ? ClientSortColumns().first() : sort) + "COLLATE LV";
   return statement;
 }

@@ -98,9 +98,10 @@ Forest LoadHierarchy(const QString& table, Key parent, const HierarchyFilter& fi
   }
 
   std::vector<Row> rows;
-  for (const Record& row : Db().query("SELECT ISN, ISPARENT, GNOS FROM " + from + " WHERE 1 = 1" +
-                                          JoinConditions(conditions) + " ORDER BY GNOS, ISN",
-                                      params)) {
+  for (const Record& row :
+       Db().query("SELECT ISN, ISPARENT, GNOS FROM " + from + " WHERE 1 = 1" +
+                      JoinConditions(conditions) + " ORDER BY GNOS COLLATE LV, ISN",
+                  params)) {
     rows.push_back({row.key(), row["ISPARENT"].toInt(), row["GNOS"].toText()});
   }
   return Layout{std::move(rows), filter.shown, agents}.from(parent);

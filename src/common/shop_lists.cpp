@@ -16,16 +16,17 @@ std::vector<Record> ListWorkers() {
   return Db().rows(
       QString{"SELECT N_AGENTS.ISN, N_AGENTS.GNOS, N_AGENTS.DARBU_LIST, N_AGENTS.ISPARENT, "
               "N_AGENTS.KODS, N_AGENTS.NESTRADA_DATUMS FROM N_AGENTS WHERE NOT "} +
-      kIsTeam + " ORDER BY 2");
+      kIsTeam + " ORDER BY 2 COLLATE LV");
 }
 
 std::vector<Record> ListTeams(bool withReserved) {
   const QString reserved =
       withReserved ? "N_AGENTS.ISN = " + QString::number(kReservedRow) + " OR " : QString{};
   return Db().rows("SELECT N_AGENTS.ISN, N_AGENTS.GNOS, N_AGENTS.ISPARENT FROM N_AGENTS WHERE " +
-                   reserved + kIsTeam + " ORDER BY 2");
+                   reserved + kIsTeam + " ORDER BY 2 COLLATE LV");
 }
 
 std::vector<Record> ListStations() {
-  return Db().rows("SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART ORDER BY N_DEPART.GNOS");
+  return Db().rows(
+      "SELECT N_DEPART.ISN, N_DEPART.GNOS FROM N_DEPART ORDER BY N_DEPART.GNOS COLLATE LV");
 }

@@ -79,7 +79,7 @@ QString KeyCondition(const QString& column, const Keys& keys, bool reversed) {
 std::vector<ListedRow> ListedRows(SelectionPage page) {
   std::vector<ListedRow> rows;
   for (const Record& row :
-       Db().query(RowsSql(page) + " AND R.ISN <> :RESERVED ORDER BY R.GNOS, R.ISN",
+       Db().query(RowsSql(page) + " AND R.ISN <> :RESERVED ORDER BY R.GNOS COLLATE LV, R.ISN",
                   {{"RESERVED", kReservedRow}})) {
     rows.push_back({row.key(), row["GNOS"].toText()});
   }

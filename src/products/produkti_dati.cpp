@@ -116,5 +116,5 @@ void TProduktiDati::openMaterials(Key work, const QString& order) {
 std::vector<Record> TProduktiDati::Projects() {
   return Db().rows(
       "SELECT O_ZQ_PASUT_HD.ISN, O_ZQ_PASUT_HD.GNOS FROM O_ZQ_PASUT_HD "
-      "ORDER BY O_ZQ_PASUT_HD.GNOS");
+      "ORDER BY O_ZQ_PASUT_HD.GNOS COLLATE LV");
 }

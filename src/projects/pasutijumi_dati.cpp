@@ -68,15 +68,18 @@ void TPasutijumiDati::openSpecification(Key project, const QString& order) {
 
 std::vector<Record> TPasutijumiDati::Buyers() {
   return Db().rows(
-      "SELECT ISN, GNOS FROM N_KLIENT WHERE N_KLIENT.PIRCEJS='T' ORDER BY N_KLIENT.GNOS");
+      "SELECT ISN, GNOS FROM N_KLIENT WHERE N_KLIENT.PIRCEJS='T' ORDER BY N_KLIENT.GNOS COLLATE "
+      "LV");
 }
 
 std::vector<Record> TPasutijumiDati::Suppliers() {
   return Db().rows(
-      "SELECT ISN, GNOS FROM N_KLIENT WHERE N_KLIENT.PIEGADAT='T' ORDER BY N_KLIENT.GNOS");
+      "SELECT ISN, GNOS FROM N_KLIENT WHERE N_KLIENT.PIEGADAT='T' ORDER BY N_KLIENT.GNOS COLLATE "
+      "LV");
 }
 
 std::vector<Record> TPasutijumiDati::Stages() {
   return Db().rows(
-      "SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.KODS, N_ZQ_STADIJA.GNOS");
+      "SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.KODS COLLATE LV, N_ZQ_STADIJA.GNOS "
+      "COLLATE LV");
 }

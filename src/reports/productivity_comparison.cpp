@@ -18,7 +18,7 @@ QString ProductivityComparisonSql(const QString& workerCondition) {
          "JOIN O_ZQ_DARBI ON O_ZQ_DARBI.ISN = W.ISZQDARBI "
          "JOIN N_AGENTS ON N_AGENTS.ISN = W.ISAGENTS "
          "GROUP BY N_AGENTS.GNOS, W.ISAGENTS "
-         "ORDER BY 4 DESC NULLS LAST, 1";
+         "ORDER BY 4 DESC NULLS LAST, 1 COLLATE LV";
 }
 
 std::optional<int> ThresholdColor(const Value& percent, const QString& threshold1, int color1,

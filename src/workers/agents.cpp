@@ -46,19 +46,21 @@ Key FindAgent(const QString& text) {
   if (text.size() > kLongestSearch) return 0;
   const Params params{{"TEXT", text}};
   const QString wide = "CAST(:TEXT AS VARCHAR(250))";
-  Key found = FirstKey(
-      "SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS STARTING WITH " + wide + " ORDER BY GNOS, ISN",
-      params);
+  Key found = FirstKey("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS STARTING WITH " + wide +
+                           " ORDER BY GNOS COLLATE LV, ISN",
+                       params);
   if (found == 0) {
     found = FirstKey(
-        "SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = " + wide + " ORDER BY GNOS, ISN", params);
+        "SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = " + wide + " ORDER BY GNOS COLLATE LV, ISN",
+        params);
   }
   if (found == 0) {
     const Key tool = FirstKey(
         "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = " + wide + " ORDER BY ISN", params);
     if (tool > 0) {
       found = FirstKey(
-          "SELECT FIRST 1 ISN FROM N_AGENTS WHERE PRECE_LIST CONTAINING :TOOL ORDER BY GNOS, ISN",
+          "SELECT FIRST 1 ISN FROM N_AGENTS WHERE PRECE_LIST CONTAINING :TOOL ORDER BY GNOS "
+          "COLLATE LV, ISN",
           {{"TOOL", KeySetText({tool})}});
     }
   }

@@ -59,6 +59,18 @@ TEST_P(AnyEncoding, TextThatCannotBeStoredIsRefusedNotMangled) {
   EXPECT_EQ(failure.contains("Б"), GetParam() == Shop::Win1257) << failure;
 }
 
+TEST_P(AnyEncoding, TextsOrderedCollateLvSortInLatvianOrder) {
+  // Code page 1257 takes Ā for a letter of its own, UTF8 for an A with a mark, so Ābele comes
+  // after Abols only there; these names come in the same order in both.
+  for (const auto* name : {"Zeme", "Āre", "Abols", "Čiekurs", "Cirvis"}) {
+    insert("N_BANKA", {{"GNOS", name}});
+  }
+  EXPECT_THAT(stored("SELECT GNOS FROM N_BANKA WHERE ISN > 10 ORDER BY GNOS COLLATE LV"),
+              ElementsAre("Abols", "Āre", "Cirvis", "Čiekurs", "Zeme"));
+  EXPECT_THAT(stored("SELECT ISN, GNOS FROM N_BANKA WHERE ISN > 10 ORDER BY 2\nCOLLATE LV DESC"),
+              ElementsAre(Has("Zeme"), Has("Čiekurs"), Has("Cirvis"), Has("Āre"), Has("Abols")));
+}
+
 class Database : public ShopTest {
  protected:
   static Key bank(const QString& name) { return insert("N_BANKA", {{"GNOS", name}}); }

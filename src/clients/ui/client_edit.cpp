@@ -9,7 +9,9 @@
 
 namespace {
 
-std::vector<Record> Banks() { return Db().rows("SELECT ISN, GNOS FROM N_BANKA ORDER BY GNOS"); }
+std::vector<Record> Banks() {
+  return Db().rows("SELECT ISN, GNOS FROM N_BANKA ORDER BY GNOS COLLATE LV");
+}
 
 }  // namespace
 
@@ -110,7 +112,8 @@ void Tn_klientEdit::FormShow() {
   cmbBanka->fill(Banks());
   ISAPMAKSVEIDS->fill(Db().rows("SELECT ISN, NOSAUKUMS FROM O_APMKONTI ORDER BY ISN"), "NOSAUKUMS");
   PILSETA->clear();
-  for (const Record& city : Db().query("SELECT DISTINCT PILSETA FROM N_KLIENT ORDER BY PILSETA")) {
+  for (const Record& city :
+       Db().query("SELECT DISTINCT PILSETA FROM N_KLIENT ORDER BY PILSETA COLLATE LV")) {
     PILSETA->addItem(city.at(0).toText());
   }
 

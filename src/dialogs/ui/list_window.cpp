@@ -52,7 +52,8 @@ void TKlasifikators::refresh(Key key) {
   listedTable_ = TableName;
   if (TableName.isEmpty()) return rows_.close();
   const int at = rows_.position();
-  rows_.open("SELECT ISN, GNOS FROM " + TableName + " ORDER BY " + sortField_ +
+  const QString order = sortField_ == "ISN" ? "ISN" : "GNOS COLLATE LV";
+  rows_.open("SELECT ISN, GNOS FROM " + TableName + " ORDER BY " + order +
              (descending_ ? " DESC" : "") + ", ISN");
   if (!rows_.locate(key)) rows_.moveTo(at);
 }

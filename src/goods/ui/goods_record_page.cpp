@@ -97,7 +97,7 @@ void GoodsRecordPage::prepareLists() {
 }
 
 void GoodsRecordPage::fillGroups() {
-  cmbPRECGRUP->fill(Db().rows("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS, ISN"));
+  cmbPRECGRUP->fill(Db().rows("SELECT ISN, GNOS FROM N_PRGRUP ORDER BY GNOS COLLATE LV, ISN"));
 }
 
 void GoodsRecordPage::showRowExtras() {

@@ -82,7 +82,7 @@ TPrDikstave::TPrDikstave(QObject* owner)
                                    "WHERE O_ZQ_DARBUPLANS.ISKOMANDA = N_AGENTS.ISN "
                                    "AND O_ZQ_DARBUPLANS.ISKOMANDA != 1 ",
                          // Two teams of one name are two groups.
-                         .tail = " ORDER BY N_AGENTS.GNOS, O_ZQ_DARBUPLANS.ISKOMANDA, "
+                         .tail = " ORDER BY N_AGENTS.GNOS COLLATE LV, O_ZQ_DARBUPLANS.ISKOMANDA, "
                                  "O_ZQ_DARBUPLANS.TIME_END, O_ZQ_DARBUPLANS.TIME_START",
                          .columns = kColumns,
                          .sheetFile = "Dikstave.XLSX"}) {}

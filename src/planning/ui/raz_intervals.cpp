@@ -135,8 +135,9 @@ TPrRazIntervals::TPrRazIntervals(QObject* owner)
                      "AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
                      "AND O_ZQ_PRODUKTS.ISPRODUKTS = N_PRODUKTS.ISN "
                      "AND O_ZQ_PRODUKTS.ISNODALA = N_DEPART.ISN",
-           .tail = " GROUP BY N_PRODUKTS.GNOS, N_DEPART.GNOS, O_ZQ_PRODUKTS.ISN, "
-                   "O_ZQ_PRODUKTS.TERMINS ORDER BY O_ZQ_PRODUKTS.TERMINS, N_PRODUKTS.GNOS",
+           .tail =
+               " GROUP BY N_PRODUKTS.GNOS, N_DEPART.GNOS, O_ZQ_PRODUKTS.ISN, "
+               "O_ZQ_PRODUKTS.TERMINS ORDER BY O_ZQ_PRODUKTS.TERMINS, N_PRODUKTS.GNOS COLLATE LV",
            .columns = kColumns,
            .sheetFile = "RazosanasIntervals.XLSX"}) {}
 

@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/db/statement.h"
@@ -19,6 +20,13 @@ QString ListOf(const Params& columns, const QString& pattern) {
   QStringList items;
   for (const Param& column : columns) items << pattern.arg(column.name);
   return items.join(", ");
+}
+
+/// The statement with its Latvian orders in the collation of the database's character set.
+QString InLatvianOrder(const QString& sql, Encoding encoding) {
+  if (!sql.contains(QLatin1String{"COLLATE LV"})) return sql;
+  static const QRegularExpression kMark{R"(\s+COLLATE LV\b)"};
+  return QString{sql}.replace(kMark, encoding == Encoding::Utf8 ? "" : " COLLATE WIN1257_LV");
 }
 
 }  // namespace
@@ -122,8 +130,9 @@ void Connection::afterCommit(std::function<void()> step) {
   }
 }
 
-Connection::Run Connection::run(const QString& sql, const Params& params) {
-  if (observer) observer(sql);
+Connection::Run Connection::run(const QString& written, const Params& params) {
+  if (observer) observer(written);
+  const QString sql = InLatvianOrder(written, encoding_);
   if (inUnitOfWork()) return watching([&] { return runInUnit(sql, params); });
   reattach();
   bool sent = false;

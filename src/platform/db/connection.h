@@ -25,6 +25,11 @@ class Attachment;
 /// attaches again before the next statement or unit of work. A statement that had not reached the
 /// server yet, or a read, is simply run again on the new attachment; a write that may have been
 /// done is reported and never repeated.
+///
+/// A statement sorts a text in Latvian order, Č after C and not after Z, with "COLLATE LV" after
+/// it in the ORDER BY. That is the default order of our UTF8 databases, where Ā is an A with a
+/// mark; a code page 1257 database sorts by its own Latvian collation instead, where Ā is a letter
+/// of its own after A.
 class Connection {
  public:
   Connection() = default;

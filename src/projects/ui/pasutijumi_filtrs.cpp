@@ -43,8 +43,9 @@ TPasutijumiFiltrs::~TPasutijumiFiltrs() {
 void TPasutijumiFiltrs::FormShow() {
   // Read at each showing, so that a client or a stage added meanwhile is offered.
   if (cmbKlients->count() == 0) Numurs->setMaxLength(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS"));
-  cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS"));
-  cmbStadija->fill(Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS"));
+  cmbKlients->fill(Db().rows("SELECT ISN, GNOS FROM N_KLIENT ORDER BY N_KLIENT.GNOS COLLATE LV"));
+  cmbStadija->fill(
+      Db().rows("SELECT ISN, GNOS FROM N_ZQ_STADIJA ORDER BY N_ZQ_STADIJA.GNOS COLLATE LV"));
 }
 
 ProjectSelection TPasutijumiFiltrs::selection() const {

@@ -67,7 +67,8 @@ TPrSpecifikacija::TPrSpecifikacija(QObject* owner)
                             "AND N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
                             "AND O_ZQ_SPEC.ISPRODUKTS=:ISPRODUKTS "
                             "AND O_ZQ_SPEC.ISZQPASUTHD=:ISZQPASUTHD",
-                  .tail = " ORDER BY O_ZQ_SPEC.VIETA, N_PRGRUP.GNOS, N_KLPREC.GNOS",
+                  .tail = " ORDER BY O_ZQ_SPEC.VIETA COLLATE LV, N_PRGRUP.GNOS COLLATE LV, "
+                          "N_KLPREC.GNOS COLLATE LV",
                   .columns = SpecificationColumns(),
                   .sheetFile = "Specifikacija.XLSX"}) {}
 

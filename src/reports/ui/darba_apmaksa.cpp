@@ -50,7 +50,7 @@ TPrDarbaApmaksa::TPrDarbaApmaksa(QObject* owner)
                      "AND O_ZQ_TIME.TIME_END IS NOT NULL AND O_ZQ_DARBI.KONTROLE = 3 "
                      "AND O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
            .tail = " GROUP BY O_ZQ_TIME.ISAGENTS, N_AGENTS.GNOS, N_AGENTS.STUNDAS_LIKME "
-                   "ORDER BY N_AGENTS.GNOS",
+                   "ORDER BY N_AGENTS.GNOS COLLATE LV",
            .columns = kColumns,
            .sheetFile = "DarbaApmaksa.XLSX"}) {}
 

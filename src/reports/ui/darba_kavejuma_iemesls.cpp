@@ -64,7 +64,7 @@ TPrDarbaKavejumaIemesls::TPrDarbaKavejumaIemesls(QObject* owner)
                                    "AND O_ZQ_DARBI.ISPRECE = N_DARBS.ISN "
                                    "AND COALESCE(O_ZQ_PRODUKTS.VAR_DARBU, 0) = 1 "
                                    "AND O_ZQ_DARBI.PLAN_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
-                         .tail = " ORDER BY N_PRODUKTS.GNOS, N_DARBS.GNOS",
+                         .tail = " ORDER BY N_PRODUKTS.GNOS COLLATE LV, N_DARBS.GNOS COLLATE LV",
                          .columns = kColumns,
                          .sheetFile = "DarbaKavejumaIemesls.XLSX"}) {}
 

@@ -25,17 +25,18 @@ const std::vector<Column> kColumns{
 }  // namespace
 
 TPrDarbiniekuNostradataisLaiks::TPrDarbiniekuNostradataisLaiks(QObject* owner)
-    : ReportForm(owner,
-                 {.title = "Darbinieku nostrādātais laiks ",
-                  .select = "SELECT N_AGENTS.GNOS DARBINIEKS, "
-                            "SUM(O_ZQ_TIME.TIME_END - O_ZQ_TIME.TIME_START) * 24 IZPILDITS_H "
-                            "FROM O_ZQ_TIME, N_AGENTS "
-                            "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN "
-                            "AND O_ZQ_TIME.TIME_END > '01.01.1900' "
-                            "AND O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
-                  .tail = " GROUP BY N_AGENTS.GNOS, O_ZQ_TIME.ISAGENTS ORDER BY N_AGENTS.GNOS",
-                  .columns = kColumns,
-                  .sheetFile = "DarbiniekuNostradataisLaiks.XLSX"}) {}
+    : ReportForm(
+          owner,
+          {.title = "Darbinieku nostrādātais laiks ",
+           .select = "SELECT N_AGENTS.GNOS DARBINIEKS, "
+                     "SUM(O_ZQ_TIME.TIME_END - O_ZQ_TIME.TIME_START) * 24 IZPILDITS_H "
+                     "FROM O_ZQ_TIME, N_AGENTS "
+                     "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN "
+                     "AND O_ZQ_TIME.TIME_END > '01.01.1900' "
+                     "AND O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
+           .tail = " GROUP BY N_AGENTS.GNOS, O_ZQ_TIME.ISAGENTS ORDER BY N_AGENTS.GNOS COLLATE LV",
+           .columns = kColumns,
+           .sheetFile = "DarbiniekuNostradataisLaiks.XLSX"}) {}
 
 void TPrDarbiniekuNostradataisLaiks::prepare() {
   MonthlyHours = Db().value("SELECT ZQ_MEN_STUNDAS FROM N_ISI2").toDouble();

@@ -59,7 +59,7 @@ TPrDarbuApjomuAtlikums::TPrDarbuApjomuAtlikums(QObject* owner)
                      "AND COALESCE(O_ZQ_DARBI2.KONTROLE,0)!=3) "
                      "AND O_ZQ_PRODUKTS.ISPRODUKTS = N_PRODUKTS.ISN ",
            // The works of one name stand in the order in which they were entered.
-           .tail = " ORDER BY N_DARBS.GNOS, O_ZQ_DARBI.ISN",
+           .tail = " ORDER BY N_DARBS.GNOS COLLATE LV, O_ZQ_DARBI.ISN",
            .columns = kColumns,
            .sheetFile = "DarbuApjomuAtlikums.XLSX"}) {}
 

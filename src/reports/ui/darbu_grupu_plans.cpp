@@ -65,7 +65,7 @@ TPrDarbuGrupuPlans::TPrDarbuGrupuPlans(QObject* owner)
                      "WHERE O_ZQ_DARBI2.ISZQPRODUKTS=O_ZQ_PRODUKTS.ISN "
                      "AND COALESCE(O_ZQ_DARBI2.KONTROLE,0)!=3)",
            .tail = " GROUP BY N_PRGRUP.GNOS, N_PRODUKTS.GNOS "
-                   "ORDER BY N_PRGRUP.GNOS, N_PRODUKTS.GNOS",
+                   "ORDER BY N_PRGRUP.GNOS COLLATE LV, N_PRODUKTS.GNOS COLLATE LV",
            .columns = kColumns,
            .sheetFile = "DarbuGrupuPlans.XLSX",
            .caption = "Darbu grupu plāns"}) {}

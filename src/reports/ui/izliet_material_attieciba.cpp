@@ -29,7 +29,7 @@ TPrIzlietMaterialAttieciba::TPrIzlietMaterialAttieciba(QObject* owner)
                             "AND O_ZQ_DARBI.ISPRECE = N_DARBS.ISN "
                             "AND O_ZQ_PRODUKTS.ISPRODUKTS = N_PRODUKTS.ISN ",
                   .tail = " GROUP BY N_DARBS.GNOS, N_PRODUKTS.GNOS "
-                          "ORDER BY N_DARBS.GNOS, N_PRODUKTS.GNOS",
+                          "ORDER BY N_DARBS.GNOS COLLATE LV, N_PRODUKTS.GNOS COLLATE LV",
                   .columns = kColumns,
                   .sheetFile = "IzlietotoMaterialuAttieciba.XLSX"}) {}
 

@@ -51,7 +51,7 @@ void TPrKomanduProduktivitate::prepare() {
       "FROM O_ZQ_TIME, O_ZQ_DARBI, N_AGENTS "
       "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN AND O_ZQ_TIME.ISZQDARBI = O_ZQ_DARBI.ISN "
       "AND O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ "
-      "ORDER BY 1, 2, 3",
+      "ORDER BY 1, 2, 3 COLLATE LV",
       PeriodParams(PeriodFrom, PeriodTo));
   for (const Record& name : names) {
     QString& list = members_[{name["ISKOMANDA"].toInt(), name["ISPRECE"].toInt()}];

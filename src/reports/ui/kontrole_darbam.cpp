@@ -85,7 +85,7 @@ TPrKontroleDarbam::TPrKontroleDarbam(QObject* owner)
                             "JOIN N_KLPREC N_PRODUKTS ON O_ZQ_PRODUKTS.ISPRODUKTS = N_PRODUKTS.ISN "
                             "JOIN N_KLPREC N_DARBS ON O_ZQ_DARBI.ISPRECE = N_DARBS.ISN "
                             "WHERE O_ZQ_DARBI.KONTROLE_PAPILDLAIKS IS NOT NULL ",
-                  .tail = " ORDER BY N_PRODUKTS.GNOS, N_DARBS.GNOS",
+                  .tail = " ORDER BY N_PRODUKTS.GNOS COLLATE LV, N_DARBS.GNOS COLLATE LV",
                   .columns = ControlColumns(),
                   .caption = "Kontrole darbam"}) {}
 

@@ -50,7 +50,9 @@ TPrLaikaPaterinsDarbam::TPrLaikaPaterinsDarbam(QObject* owner)
                "AND O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
            .tail = " GROUP BY N_DARBS.GNOS, N_PRGRUP.GNOS, N_AGENTS.GNOS, N_PRODUKTS.GNOS, "
                    "O_ZQ_DARBI.STUNDU_SK, O_ZQ_DARBI.DARBINIEKU_SK "
-                   "ORDER BY N_DARBS.GNOS, N_PRGRUP.GNOS, N_AGENTS.GNOS, N_PRODUKTS.GNOS",
+                   "ORDER BY N_DARBS.GNOS COLLATE LV, N_PRGRUP.GNOS COLLATE LV, N_AGENTS.GNOS "
+                   "COLLATE LV, "
+                   "N_PRODUKTS.GNOS COLLATE LV",
            .columns = TimeSpentColumns(),
            .sheetFile = "LaikaPaterinsDarbam.XLSX",
            .orientation = Orientation::Landscape}) {}

@@ -56,7 +56,7 @@ TPrMaterialuApjoms::TPrMaterialuApjoms(QObject* owner)
                             "JOIN N_KLPREC N_PRODUKTS ON N_PRODUKTS.ISN = O_ZQ_PRODUKTS.ISPRODUKTS "
                             "JOIN N_KLPREC N_DARBS ON N_DARBS.ISN = O_ZQ_DARBI.ISPRECE "
                             "WHERE COALESCE(O_ZQ_DARBI.KONTROLE, 0) <> 3 ",
-                  .tail = " ORDER BY O_ZQ_DARBI.PLAN_START, N_MATERIALS.GNOS",
+                  .tail = " ORDER BY O_ZQ_DARBI.PLAN_START, N_MATERIALS.GNOS COLLATE LV",
                   .columns = VolumeColumns(),
                   .sheetFile = "MaterialuApjoms.XLSX",
                   .caption = "Materiālu apjoms"}) {}

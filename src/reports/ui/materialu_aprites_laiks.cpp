@@ -59,7 +59,8 @@ TPrMaterialuApritesLaiks::TPrMaterialuApritesLaiks(QObject* owner)
                      "JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN "
                      "JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE "
                      "WHERE O_PASPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ",
-           .tail = " ORDER BY N_KLPREC.GNOS, O_PASPRC.PIEZIMES, O_PASPAV.DATUMS",
+           .tail =
+               " ORDER BY N_KLPREC.GNOS COLLATE LV, O_PASPRC.PIEZIMES COLLATE LV, O_PASPAV.DATUMS",
            .columns = TurnoverColumns(),
            .sheetFile = "MaterialuApritesLaiks.XLSX",
            .caption = "Materiālu aprites laiks"}) {}

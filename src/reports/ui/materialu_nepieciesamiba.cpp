@@ -22,7 +22,7 @@ TPrMaterialuNepieciesamiba::TPrMaterialuNepieciesamiba(QObject* owner)
                      "AND EXISTS (SELECT 1 FROM O_ZQ_DARBI OPEN_WORK "
                      "WHERE OPEN_WORK.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
                      "AND COALESCE(OPEN_WORK.KONTROLE, 0) <> 3) ",
-           .tail = " ORDER BY N_MATERIALS.GNOS",
+           .tail = " ORDER BY N_MATERIALS.GNOS COLLATE LV",
            .columns = {{.field = "MATERIALS",
                         .heading = "Materiāls / specifikācija",
                         .width = 40_mm,

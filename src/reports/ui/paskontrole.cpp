@@ -17,7 +17,7 @@ TPrPaskontrole::TPrPaskontrole(QObject* owner)
                      "JOIN N_KLPREC N_DARBS ON N_DARBS.ISN = O_ZQ_DARBI.ISPRECE "
                      "JOIN N_AGENTS ON N_AGENTS.ISN = O_ZQ_DARBI.ISKONTROLETAJS "
                      "WHERE COALESCE(O_ZQ_DARBI.KONTROLE, 0) = 3 ",
-           .tail = " ORDER BY N_PRODUKTS.GNOS, N_DARBS.GNOS",
+           .tail = " ORDER BY N_PRODUKTS.GNOS COLLATE LV, N_DARBS.GNOS COLLATE LV",
            .columns =
                {{.field = "PRODUKTS", .width = 0, .sheet = Text("PRODUKTS")},
                 {.field = "DARBS", .heading = "Darbs", .width = 62_mm, .sheet = Text("DARBS")},

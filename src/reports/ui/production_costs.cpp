@@ -86,7 +86,7 @@ TPrRazosanasIzmaksas::TPrRazosanasIzmaksas(QObject* owner)
                             "JOIN N_KLPREC N_MATERIALS ON N_MATERIALS.ISN = O_ZQ_MATERIALI.ISPRECE "
                             "WHERE O_ZQ_PRODUKTS.ISN = :ISPRODUKTS",
                   // Within a work its materials come by name.
-                  .tail = " ORDER BY 1, 2, 5, 4, 3",
+                  .tail = " ORDER BY 1 COLLATE LV, 2 COLLATE LV, 5, 4, 3 COLLATE LV",
                   .columns = CostColumns(),
                   .sheetFile = "RazosanasIzmaksas.XLSX"}) {}
 

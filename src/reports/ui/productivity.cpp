@@ -41,6 +41,7 @@ ReportForm::Calculations ProductivityReport::calculations() const {
 }
 
 QString ProductivityReport::tail() const {
-  const QString order = SortChoice == 0 ? who_ + ", DARBS" : "DARBS, " + who_;
+  const QString order = SortChoice == 0 ? who_ + " COLLATE LV, DARBS COLLATE LV"
+                                        : "DARBS COLLATE LV, " + who_ + " COLLATE LV";
   return spec().tail + ' ' + order + ' ';
 }

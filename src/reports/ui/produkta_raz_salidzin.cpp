@@ -17,7 +17,8 @@ TPrProduktaRazSalidzin::TPrProduktaRazSalidzin(QObject* owner)
                      "AND O_ZQ_TIME.TIME_END > '01.01.1900' "
                      "AND O_ZQ_TIME.TIME_START BETWEEN :DAT_NO AND :DAT_LIDZ ",
            .tail = " GROUP BY N_DARBS.GNOS, N_DEPART.GNOS, N_PRODUKTS.GNOS, O_ZQ_DARBI.STUNDU_SK "
-                   "ORDER BY N_DARBS.GNOS, N_DEPART.GNOS, N_PRODUKTS.GNOS",
+                   "ORDER BY N_DARBS.GNOS COLLATE LV, N_DEPART.GNOS COLLATE LV, N_PRODUKTS.GNOS "
+                   "COLLATE LV",
            .columns =
                {{.field = "DARBS", .heading = "Darbs", .width = 50_mm, .sheet = Text("DARBS")},
                 {.field = "NODALA", .heading = "Stacija", .width = 35_mm, .sheet = Text("STACIJA")},

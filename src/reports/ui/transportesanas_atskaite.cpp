@@ -64,7 +64,7 @@ TPrTransportesanasAtskaite::TPrTransportesanasAtskaite(QObject* owner)
                             "JOIN N_KLIENT ON N_KLIENT.ISN = O_ZQ_PASUT_HD.ISKLIENT "
                             "JOIN N_KLPREC ON N_KLPREC.ISN = O_ZQ_PRODUKTS.ISPRODUKTS "
                             "WHERE O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ",
-                  .tail = " ORDER BY O_PARPAV.NR_PAVADZ, O_PARPAV.DATUMS, N_KLIENT.GNOS",
+                  .tail = " ORDER BY O_PARPAV.NR_PAVADZ, O_PARPAV.DATUMS, N_KLIENT.GNOS COLLATE LV",
                   .columns = TransportColumns(),
                   .sheetFile = "TransportesanasAtskaite.XLSX",
                   .orientation = Orientation::Landscape,

@@ -65,12 +65,12 @@ void Tn_agentsEdit::FormShow() {
   pgLappuses->setCurrentWidget(pgLappuses->widget(0));
   ISMASINA->fill(Db().rows("SELECT ISN, LEFT(TRIM(GNOS) || ' ' || TRIM(COALESCE(VALSTS_NR, '')) || "
                            "' ' || COALESCE(VADITAJS, ''), 200) AS SHMASINA "
-                           "FROM N_MASINA ORDER BY GNOS, ISN"),
+                           "FROM N_MASINA ORDER BY GNOS COLLATE LV, ISN"),
                  "SHMASINA");
   AMATS->clear();
-  for (const Record& position :
-       Db().query("SELECT DISTINCT AMATS FROM N_AGENTS "
-                  "WHERE BLOKETS IS NULL OR BLOKETS = '' OR BLOKETS = 'F' ORDER BY AMATS")) {
+  for (const Record& position : Db().query(
+           "SELECT DISTINCT AMATS FROM N_AGENTS "
+           "WHERE BLOKETS IS NULL OR BLOKETS = '' OR BLOKETS = 'F' ORDER BY AMATS COLLATE LV")) {
     AMATS->addItem(position["AMATS"].toText());
   }
 
