@@ -9,9 +9,11 @@
 #include "catalogue/group_tree.h"
 #include "clients/client_list_query.h"
 #include "dialogs/selection.h"
+#include "platform/seat/settings.h"
+#include "projects/ui/pasutijumi.h"
 #include "reports/ui/darba_apmaksa.h"
 #include "support/read_back.h"
-#include "support/shop_test.h"
+#include "support/window_test.h"
 #include "workers/agents.h"
 
 namespace {
@@ -124,5 +126,29 @@ INSTANTIATE_TEST_SUITE_P(Lists, TheirOrder, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<OrderCase>& info) {
                            return std::string{info.param.list};
                          });
+
+class TheirProjects : public WindowTest {
+ protected:
+  TheirProjects() : WindowTest(Shop::Foreign) {
+    for (const QString& name : kNames) {
+      insert("O_ZQ_PASUT_HD",
+             {{"ISKLIENT", 101}, {"ISSTADIJA", 101}, {"DATUMS", At("10.03.2026")}, {"GNOS", name}});
+    }
+  }
+  QStringList names() { return OnlyNames(column("grdZQ_O_PASUT_HD", "Nosaukums")); }
+};
+
+TEST_F(TheirProjects, AClickedTitleSortsInLatvianOrderAndSoDoesAnOrderStoredBefore) {
+  use(Ensure(Pasutijumi, owner()));
+  clickTitle("grdZQ_O_PASUT_HD", "Nosaukums");
+  EXPECT_THAT(names(), ElementsAre("Abele", "Āboliņš", "Celms", "Čakste", "Zariņš"));
+
+  endProgram();
+  Settings{"ZQ_Pasutijumi"}.setText("Kartiba", "O_ZQ_PASUT_HD.GNOS");
+  use(Ensure(Pasutijumi, owner()));
+  inNextDialog([] {});
+  click("BtFiltrs");
+  EXPECT_THAT(names(), ElementsAre("Abele", "Āboliņš", "Celms", "Čakste", "Zariņš"));
+}
 
 }  // namespace

@@ -63,7 +63,14 @@ void RecordEditor::sortBy(const QString& field) {
 
 void RecordEditor::restoreSortOrder(const QString& stored) {
   bool known = stored.isEmpty() || stored == setup_.orderAfterInsert;
-  for (const auto& [field, order] : setup_.titleOrders) known = known || stored == order;
+  for (const auto& [field, order] : setup_.titleOrders) {
+    // The orders that sort texts in Latvian order are stored without the mark.
+    if (stored + " COLLATE LV" == order) {
+      sortOrder_ = order;
+      return;
+    }
+    known = known || stored == order;
+  }
   for (const GridColumn& column : grid_->columns())
     known = known || stored == orderFor(column.field);
   if (known) sortOrder_ = stored;
@@ -75,7 +82,7 @@ void RecordEditor::restoreLayout(const QString& settings, const QString& orderNa
 }
 
 void RecordEditor::storeLayout(const QString& settings, const QString& orderName) const {
-  Settings{settings}.setText(orderName, sortOrder_);
+  Settings{settings}.setText(orderName, QString{sortOrder_}.remove(" COLLATE LV"));
   SaveGridSetup(grid_);
 }
 

@@ -47,9 +47,10 @@ RecordEditor::Setup MaterialsPage::setup() {
   return {
       .listName = "CreateO_MATERIALI_SQL",
       .open = [this](const QString& order) { data_.openMaterials(work(), order); },
-      .titleOrders = {{"DAUDZUMS", "O_ZQ_MATERIALI.DAUDZUMS"},
+      .titleOrders = {{"PRECE", "PRECE COLLATE LV"},
+                      {"DAUDZUMS", "O_ZQ_MATERIALI.DAUDZUMS"},
                       {"CENA", "O_ZQ_MATERIALI.CENA"},
-                      {"MERVIENIBA", "N_KLPREC.MERVIENIBA"}},
+                      {"MERVIENIBA", "N_KLPREC.MERVIENIBA COLLATE LV"}},
       .orderAfterInsert = " O_ZQ_MATERIALI.ISN ",
       .right = "!J",
       .started = [this] { O_ZQ_MATERIALI.set("DAUDZUMS", 0); },

@@ -107,7 +107,9 @@ RecordEditor::Setup WorksPage::setup() {
   return {
       .listName = "CreateO_DARBI_SQL",
       .open = [this](const QString& order) { data_.openWorks(product(), order); },
-      .titleOrders = {{"ShStatuss", "O_ZQ_DARBI.KONTROLE"},
+      .titleOrders = {{"DARBS", "DARBS COLLATE LV"},
+                      {"PR_GRUPA", "PR_GRUPA COLLATE LV"},
+                      {"ShStatuss", "O_ZQ_DARBI.KONTROLE"},
                       {"DARBINIEKU_SK", "O_ZQ_DARBI.DARBINIEKU_SK"},
                       {"STUNDU_SK", "O_ZQ_DARBI.STUNDU_SK"},
                       {"NETO_SUMMA", "O_ZQ_DARBI.NETO_SUMMA"},

@@ -37,7 +37,7 @@ RecordEditor::Setup NotesPage::setup() {
   return {
       .listName = "CreateO_PASUD_PIEZIMES_SQL",
       .open = [this](const QString& order) { data_.openNotes(project(), order); },
-      .titleOrders = {{"DATUMS", " O_ZQ_PASUT_PIEZIMES.DATUMS "}},
+      .titleOrders = {{"DATUMS", " O_ZQ_PASUT_PIEZIMES.DATUMS "}, {"GNOS", "GNOS COLLATE LV"}},
       .orderAfterInsert = " O_ZQ_PASUT_PIEZIMES.ISN ",
       .right = "!F",
       // Without a project a note would belong to none.

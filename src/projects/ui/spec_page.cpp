@@ -82,7 +82,14 @@ RecordEditor::Setup SpecPage::setup() {
   return {
       .listName = "CreateO_ZQ_SPEC_SQL",
       .open = [this](const QString& order) { data_.openSpecification(project(), order); },
-      .titleOrders = {{"SPECIFIKACIJA", "N_KLPREC.GNOS"}, {"KLIENTS", "N_KLIENT.GNOS"}},
+      .titleOrders = {{"PRODUKTS", "PRODUKTS COLLATE LV"},
+                      {"VIETA", "VIETA COLLATE LV"},
+                      {"PR_GRUPA", "PR_GRUPA COLLATE LV"},
+                      {"SPECIFIKACIJA", "N_KLPREC.GNOS COLLATE LV"},
+                      {"MERVIENIBA", "MERVIENIBA COLLATE LV"},
+                      {"KLIENTS", "N_KLIENT.GNOS COLLATE LV"},
+                      {"PAPILDUS1", "PAPILDUS1 COLLATE LV"},
+                      {"PAPILDUS2", "PAPILDUS2 COLLATE LV"}},
       .orderAfterInsert = " O_ZQ_SPEC.ISN ",
       .right = "!G",
       // Without a project a row would belong to none.
