@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "platform/db/database_error.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/unit_of_work.h"
 #include "support/shop_test.h"
@@ -150,7 +151,7 @@ TEST_F(Database, BothConnectionsComeBackAfterALossAndAWriteThatWasCutOffIsNotRep
                       "UNTIL = DATEADD(5 SECOND TO CAST('NOW' AS DATE)); "
                       "WHILE (CAST('NOW' AS DATE) < UNTIL) DO UNTIL = UNTIL; END");
                 }),
-                Has("shutdown"));
+                Has(DatabaseError::kLostText));
     cut.join();
   }
   bank("after");

@@ -1,5 +1,6 @@
 #include "clients/ui/client_list.h"
 #include "common/rights.h"
+#include "platform/db/database_error.h"
 #include "platform/seat/settings.h"
 #include "support/person.h"
 #include "support/private_server.h"
@@ -48,7 +49,7 @@ TEST_F(LostServer, TheSeatWorksAgainOnceTheServerIsBackAndLosesNothingTyped) {
     type("edGNOS", "Bērziņa Ilze Anna");
     server_.kill();
     click("btSave");
-    EXPECT_THAT(messages(), ElementsAre(Has("connection")));
+    EXPECT_THAT(messages(), ElementsAre(Has(DatabaseError::kLostText)));
     server_.start();
     click("btSave");
   });

@@ -2,6 +2,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "platform/db/database_error.h"
 #include "platform/seat/settings.h"
 #include "seats/seat_program.h"
 #include "seats/shop_books.h"
@@ -17,7 +18,7 @@ const QRegularExpression kRoundsBeforeKill{"^round 40$"};
 const QRegularExpression kRound{"^round "};
 const QRegularExpression kStopped{"^stopped: "};
 /// What the program shows when the server is gone, in the client library's words.
-const QRegularExpression kServerLost{"^shown: .*connection"};
+const QRegularExpression kServerLost{QString{"^shown: .*"} + DatabaseError::kLostText};
 
 /// Gives the sample shop more work than the seats can do while the test runs: copies of the
 /// product that went into production today, with their chained works and their materials, and

@@ -16,17 +16,22 @@ class DatabaseError : public Error {
   };
 
   explicit DatabaseError(const QString& serverText, Cause cause = Cause::Other)
-      : Error(cause == Cause::Conflict ? kConflictText : serverText),
-        serverText_(serverText),
-        cause_(cause) {}
+      : Error(TextFor(cause, serverText)), serverText_(serverText), cause_(cause) {}
 
   Cause cause() const { return cause_; }
   const QString& serverText() const { return serverText_; }
 
   static constexpr auto kConflictText =
       "Šos datus tieši tagad maina cits lietotājs, mēģiniet vēlreiz !!!";
+  static constexpr auto kLostText = "Savienojums ar datu bāzes serveri ir pārtrūcis !!!";
 
  private:
+  static QString TextFor(Cause cause, const QString& serverText) {
+    if (cause == Cause::Conflict) return kConflictText;
+    if (cause == Cause::ConnectionLost) return kLostText;
+    return serverText;
+  }
+
   QString serverText_;
   Cause cause_;
 };

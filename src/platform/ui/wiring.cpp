@@ -30,7 +30,9 @@ bool Guarded(const std::function<void()>& step, QWidget* window) {
       if (control) Focus(control);
     }
   } catch (const DatabaseError& error) {
-    if (KeepFailureDetail && error.serverText() != MessageOf(error)) {
+    // With the server gone, there is nowhere to keep the detail.
+    const bool lost = error.cause() == DatabaseError::Cause::ConnectionLost;
+    if (KeepFailureDetail && !lost && error.serverText() != MessageOf(error)) {
       KeepFailureDetail(NameOf(window), error.serverText());
     }
     ShowFailure(MessageOf(error));
