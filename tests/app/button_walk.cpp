@@ -185,14 +185,14 @@ bool ButtonWalk::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && !event->spontaneous() && dialog && dialog->isModal()) {
     effects_ << "opens " + ClassName(*dialog);
     modalsShown_ << dialog;
-    QTimer::singleShot(0, dialog, [this, dialog] { serveDialog(dialog); });
+    QTimer::singleShot(0, dialog, [this, dialog] { serveDialog(*dialog); });
   }
   return false;
 }
 
-void ButtonWalk::serveDialog(QWidget* dialog) {
-  if (dynamic_cast<Form*>(dialog) && depth_ < deepest) walkIn(*dialog, depth_ + 1);
-  if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();
+void ButtonWalk::serveDialog(QDialog& dialog) {
+  if (dynamic_cast<Form*>(&dialog) && depth_ < deepest) walkIn(dialog, depth_ + 1);
+  if (dialog.isVisible()) dialog.reject();
 }
 
 void ButtonWalk::walk(QWidget& window) {

@@ -3,6 +3,7 @@
 // Presses every button, tool button, check box and menu action of a window, and of each window that
 // opens on the way, and notes what each press did.
 
+#include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -67,7 +68,7 @@ class ButtonWalk : public QObject {
   void pressForEveryChoice(QWidget& window, int depth);
   QList<Control> controlsOf(QWidget& window) const;
   void press(QWidget& window, const Control& control, int depth);
-  void serveDialog(QWidget* dialog);
+  void serveDialog(QDialog& dialog);
 
   QtMessageHandler previousHandler_ = nullptr;
   int depth_ = 0;

@@ -12,6 +12,11 @@
 
 namespace {
 
+/// The launcher's cost report, whose name is longer than a line.
+constexpr auto kCostReport =
+    "TStandartizetasAtskaites: btAtskVeidot (Pašizmaksas aprēķins - NAV, JO GAIDU INFO NO "
+    "PASŪTĪTĀJA)";
+
 /// Presses that rightly change nothing in the sample shop, at the moment that the walk makes them.
 const QSet<QString> kIdle{
     // Out and in again leave the page as wide as the window, where it opened.
@@ -32,8 +37,7 @@ const QSet<QString> kIdle{
     // The graph windows are empty, and the cost report waits for the customer's figures.
     "TPrDarbuGrupuPlansGrafiks: btDrukat",
     "TPrDarbuApjomuAtlikumsGrafiks: btDrukat",
-    "TStandartizetasAtskaites: btAtskVeidot (Pašizmaksas aprēķins - NAV, JO GAIDU INFO NO "
-    "PASŪTĪTĀJA)",
+    kCostReport,
     // Their lists are empty: the copied project has no notes, and a delete answered yes has
     // taken the only material.
     "TPasutijumi: btEditPiezimes",

@@ -123,7 +123,8 @@ void FirstWeek::makeTheTeam() {
   for (const auto& [name, card, rate] : std::vector<std::tuple<QString, QString, QString>>{
            {"Jānis Liepa", "1001", "11"}, {"Māris Krūmiņš", "1002", "10,50"}}) {
     choose("TreeView1", "Karkasa brigāde");
-    inNextDialog([&] { fillAgent(name, card, rate, both); });
+    inNextDialog(
+        [&, &name = name, &card = card, &rate = rate] { fillAgent(name, card, rate, both); });
     click("btNewSub");
   }
   inNextDialog([&] { fillAgent("Inese Šmite", "9001", "12", {}); });

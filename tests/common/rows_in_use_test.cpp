@@ -36,7 +36,7 @@ TEST_F(RowsInUse, AreFoundWhereOurForeignKeysWouldHaveRefusedTheDelete) {
       {"O_ZQ_PRODUKTS", 112, "O_ZQ_DARBI.ISZQPRODUKTS"},
   };
   for (const auto& [table, key, user] : cases) {
-    const QString failure = FailureOf([&] { ThrowIfInUse(table, key); });
+    const QString failure = FailureOf([&, &table = table, key = key] { ThrowIfInUse(table, key); });
     EXPECT_EQ(failure, user.isEmpty() ? "" : "Ierakstu izmanto " + user) << table << ' ' << key;
   }
   EXPECT_THAT(statementsOf([] { ThrowIfInUse("O_ZQ_TIME", 11); }), IsEmpty());

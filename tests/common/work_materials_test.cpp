@@ -61,7 +61,7 @@ TEST_F(WorkMaterials, AllPlannedWorksAreTestedAtOnceAsEachAlone) {
   stock(nails, station, 50);
   const Key service = goods("T");
   // Each work has a plan row; the test of all must agree with the test of each.
-  const auto plannedWork = [&](std::vector<std::pair<Key, double>> lines) {
+  const auto plannedWork = [&](const std::vector<std::pair<Key, double>>& lines) {
     const Key planned = insert("O_ZQ_DARBI", {{"ISZQPRODUKTS", product}});
     insert("O_ZQ_DARBUPLANS", {{"ISZQDARBS", planned}});
     for (const auto& [of, quantity] : lines) {

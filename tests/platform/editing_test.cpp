@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 
 #include "platform/ui/bind.h"

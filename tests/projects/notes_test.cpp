@@ -69,7 +69,7 @@ TEST_F(ProjectNotes, ALockedProjectDayBarsSavingAndDeletingButNotOpening) {
 }
 
 TEST_F(ProjectNotes, TheSelectedNotesAreDeletedEachWithItsLogRow) {
-  const auto note = [this](const QString& title) {
+  const auto note = [](const QString& title) {
     return insert("O_ZQ_PASUT_PIEZIMES", {{"ISZQPASUTHD", 102}, {"GNOS", title}});
   };
   const Key first = note("A");

@@ -1,5 +1,7 @@
 #include "reports/ui/materialu_apjoms.h"
 
+#include <QRegularExpression>
+
 #include "small_shop.h"
 
 namespace {

@@ -58,7 +58,8 @@ class SmallShop : public WindowTest {
   }
 
   /// A page's choice of these rows, out of so many listed.
-  static Selection chosen(std::vector<ListedRow> rows, bool reversed = false, int listed = 10) {
+  static Selection chosen(const std::vector<ListedRow>& rows, bool reversed = false,
+                          int listed = 10) {
     return {rows, reversed, listed};
   }
 

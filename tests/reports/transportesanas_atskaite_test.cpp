@@ -1,5 +1,7 @@
 #include "reports/ui/transportesanas_atskaite.h"
 
+#include <QRegularExpression>
+
 #include "small_shop.h"
 
 namespace {
