@@ -1,6 +1,7 @@
 // Tab walks a window's record from top to bottom, then its list, and its buttons last.
 
 #include <QTabWidget>
+#include <deque>
 
 #include "app/ui/main_form.h"
 #include "app/ui/start_form.h"
@@ -75,14 +76,13 @@ const Walk kWalks[] = {
 
 /// Turns the tab widgets that hold the page to it, the outer one first.
 void TurnTo(Person& person, QWidget& page) {
-  std::vector<std::pair<QTabWidget*, QWidget*>> turns;
+  std::deque<std::pair<QTabWidget*, QWidget*>> turns;
   for (QWidget* inner = &page; inner->parentWidget() != nullptr; inner = inner->parentWidget()) {
     if (auto* tabs = qobject_cast<QTabWidget*>(inner->parentWidget()->parentWidget())) {
-      turns.emplace_back(tabs, inner);
+      turns.emplace_front(tabs, inner);
     }
   }
-  for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
-    auto [tabs, shown] = *turn;
+  for (const auto& [tabs, shown] : turns) {
     person.choose(tabs->objectName(), tabs->tabText(tabs->indexOf(shown)));
   }
 }

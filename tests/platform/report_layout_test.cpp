@@ -18,6 +18,7 @@ std::vector<Record> Rows(const std::vector<std::tuple<QString, QString, double>>
                                             {.name = "DARBINIEKS", .type = Value::Type::Text},
                                             {.name = "STUNDAS", .type = Value::Type::Number}});
   std::vector<Record> records;
+  records.reserve(rows.size());
   for (const auto& [team, worker, hours] : rows)
     records.emplace_back(fields, std::vector<Value>{team, worker, hours});
   return records;

@@ -44,16 +44,16 @@ TEST_F(TimeSpent, SetsTheHoursOfEachWorkerAgainstThePlan) {
   report.DarbiAtlase = "Atlasīti visi";
   const QStringList lines = pages(report.run(), "LaikaPaterinsDarbam");
   EXPECT_THAT(lines,
-              testing::IsSupersetOf(
-                  {"SIA Mazā darbnīca Drukāts : 18.03.2026 9:00:00",
-                   "Laika patēriņš konkrētam darbam 01.03.2026-31.03.2026",
-                   "Darbs(-i) : Atlasīti visi", "Darbu grupa(-s) :", "Darbinieks (-i):",
-                   "Produkts (-i):", "Apšūšana Apdare Anna Bērziņa Sienas panelis 4 0 2,00 0 2,00",
-                   "Apšūšana Apdare Pēteris Ozols Jumta panelis 3 1,50 1,50",
-                   "Karkasa montāža Montāža Anna Bērziņa Sienas panelis 8 5,00 137,5 16 "
-                   "10,00 2 2,00 -6,00",
-                   "Karkasa montāža Montāža Pēteris Ozols Sienas panelis 8 2,00 175,0 16 "
-                   "4,00 2 -4,00 -12,00"}));
+              testing::IsSupersetOf(QStringList{
+                  "SIA Mazā darbnīca Drukāts : 18.03.2026 9:00:00",
+                  "Laika patēriņš konkrētam darbam 01.03.2026-31.03.2026",
+                  "Darbs(-i) : Atlasīti visi", "Darbu grupa(-s) :", "Darbinieks (-i):",
+                  "Produkts (-i):", "Apšūšana Apdare Anna Bērziņa Sienas panelis 4 0 2,00 0 2,00",
+                  "Apšūšana Apdare Pēteris Ozols Jumta panelis 3 1,50 1,50",
+                  QString{"Karkasa montāža Montāža Anna Bērziņa Sienas panelis 8 5,00 137,5 16 "
+                          "10,00 2 2,00 -6,00"},
+                  QString{"Karkasa montāža Montāža Pēteris Ozols Sienas panelis 8 2,00 175,0 16 "
+                          "4,00 2 -4,00 -12,00"}}));
   EXPECT_THAT(
       sheet("LaikaPaterinsDarbam.XLSX"),
       ElementsAre(R"(["DARBS","DARBU_GRUPA","DARBINIEKS","PRODUKTS","PLAN_DARBA_H",)"

@@ -81,8 +81,8 @@ class EveryStatement : public WindowTest, public testing::WithParamInterface<Act
         "SELECT * FROM O_PARPRC ORDER BY ISN",
         "SELECT * FROM O_TEKATLIK ORDER BY ISN",
         "SELECT * FROM O_OPERACIJAS ORDER BY ISN",
-        "SELECT ISN, KONTROLE, KONTROLE_LAIKS, KONTROLE_PAPILDLAIKS, ISKONTROLETAJS, "
-        "KONTROLE_3_LAIKS IS NOT NULL, FOTO FROM O_ZQ_DARBI ORDER BY ISN"};
+        QString{"SELECT ISN, KONTROLE, KONTROLE_LAIKS, KONTROLE_PAPILDLAIKS, ISKONTROLETAJS, "
+                "KONTROLE_3_LAIKS IS NOT NULL, FOTO FROM O_ZQ_DARBI ORDER BY ISN"}};
     for (const QString& sql : tables) {
       for (const Record& row : Db().rows(sql)) {
         QStringList texts;

@@ -144,7 +144,7 @@ TEST_F(WorkersWindow, SearchFindsByTheNamesBeginningThenByCardCodeThenByTool) {
       {"K503", "Jānis Liepa"},    {"K501", "Andris Kalniņš"},    {"", "112 Zāģis"},
       {"Kar", "Karkasa brigāde"}, {"Siltinātāji", "Siltinātāji"}};
   for (const auto& [typed, name] : found) {
-    inNextDialog([this, typed] { typeKeys(typed + "\r"); });
+    inNextDialog([this, keys = typed + "\r"] { typeKeys(keys); });
     click("btMeklet");
     EXPECT_EQ(selected(), name) << typed;
   }

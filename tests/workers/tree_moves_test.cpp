@@ -36,7 +36,9 @@ TEST_F(TreeMoves, AreRefusedUnderTheRowItselfItsBranchAGoneRowOrALoop) {
            {151, c, "Pārvietot nedrīkst, augstāko līmeņu ieraksti veido noslēgtu loku !!!"},
            {151, orphan, ""},
            {103, 104, ""}}) {
-    EXPECT_EQ(FailureOf([&] { CheckMoveUnder("N_AGENTS", moved, target); }), refusal)
+    EXPECT_EQ(
+        FailureOf([moved = moved, target = target] { CheckMoveUnder("N_AGENTS", moved, target); }),
+        refusal)
         << moved << " " << target;
   }
 }
