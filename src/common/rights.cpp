@@ -6,6 +6,7 @@
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
 #include "common/scramble.h"
+#include "platform/base/error.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ bool CheckUserRight(const QString& code, Right kind) {
   const QString& text = MainFormDati->UserRightsText;
   const qsizetype entry = text.indexOf(code + '_');
   return entry >= 0 && text.mid(entry + code.size() + 1 + place, 1) == u"T";
+}
+
+void RequireUserRight(const QString& code, Right kind, const QString& refusal) {
+  if (!CheckUserRight(code, kind)) throw Refusal{refusal};
 }
 
 bool HasAnyRight(const QString& code) {
