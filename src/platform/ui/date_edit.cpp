@@ -76,7 +76,7 @@ Typed<Picker>::Typed() {
 template <class Picker>
 std::optional<QString> Typed<Picker>::settle() {
   if (!entry_) return std::nullopt;
-  const QString typed = this->lineEdit()->text();
+  const QString typed = entryText().first;
   const QDateTime value = typedValue();
   const int last = std::min(entry_->current, this->sectionCount() - 1);
   entry_.reset();
@@ -166,7 +166,7 @@ void Typed<Picker>::erase() {
 }
 
 template <class Picker>
-void Typed<Picker>::showEntry() {
+std::pair<QString, int> Typed<Picker>::entryText() const {
   const QDateTime base = startingPoint();
   const QChar separator = SeparatorOf(*this);
   QString text;
@@ -177,9 +177,15 @@ void Typed<Picker>::showEntry() {
     if (index == entry_->current) cursor = text.size() + digits.size();
     text += digits.isEmpty() ? PartText(*this, base, this->sectionAt(index)) : digits;
   }
+  return {text, static_cast<int>(cursor)};
+}
+
+template <class Picker>
+void Typed<Picker>::showEntry() {
+  const auto [text, cursor] = entryText();
   const QSignalBlocker quiet{this->lineEdit()};
   this->lineEdit()->setText(text);
-  this->lineEdit()->setCursorPosition(static_cast<int>(cursor));
+  this->lineEdit()->setCursorPosition(cursor);
 }
 
 template <class Picker>

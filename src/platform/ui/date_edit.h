@@ -45,6 +45,8 @@ class Typed : public Picker {
   void typeDigit(QChar digit);
   void typeSeparator();
   void erase();
+  /// The text of what is being typed over what the picker held, and where the cursor stands.
+  std::pair<QString, int> entryText() const;
   void showEntry();
   void showValue();
   /// Settles, and says so in a box when the typed value does not exist.
