@@ -1,6 +1,8 @@
 #include "support/seat_test.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/seat/files.h"
 #include "platform/seat/settings.h"
@@ -23,6 +25,26 @@ TEST_F(Seat, OnlyItsOwnerCanReadTheServerAccount) {
   EXPECT_EQ(LoadServerAccount().password, "noslēpums");
   EXPECT_FALSE(QFile::permissions(inFolder("settings/KORVALD/Kalvetra-Server.conf")) &
                (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Seat, WhatHasNoExportFolderGoesWhereOnlyTheUserMayLook) {
+  const QByteArray system = qgetenv("TMPDIR");
+  qputenv("TMPDIR", inFolder({}).toLocal8Bit());
+  const QString own = TemporaryFolder();
+  EXPECT_TRUE(own.startsWith(inFolder({})) && own.endsWith('/')) << own;
+  EXPECT_EQ(QFile::permissions(own) & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+  EXPECT_EQ(TemporaryFolder(), own);
+
+  // Another user got there first with a link to a folder that they can read.
+  QDir{}.rmdir(own);
+  QDir{inFolder({})}.mkdir("svešā");
+  QFile::link(inFolder("svešā"), own.chopped(1));
+  const QString instead = TemporaryFolder();
+  EXPECT_NE(instead, own);
+  EXPECT_FALSE(QFileInfo{instead}.isSymLink());
+  EXPECT_EQ(QFile::permissions(instead) & 0x0FFF,
+            QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+  qputenv("TMPDIR", system);
 }
 
 TEST_F(Seat, DocumentsAreOpenedButProgramsAreNot) {

@@ -5,10 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
 
 #include "platform/base/error.h"
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -115,7 +121,28 @@ bool HasProgramContent(const QString& path) {
 
 }  // namespace
 
-QString TemporaryFolder() { return QDir::toNativeSeparators(QDir::tempPath() + '/'); }
+QString TemporaryFolder() {
+#ifdef Q_OS_WIN
+  return QDir::toNativeSeparators(QDir::tempPath() + '/');
+#else
+  const QString own = JoinPath(QDir::tempPath(), "Kalvetra-" + QString::number(getuid()));
+  const QByteArray name = QFile::encodeName(own);
+  mkdir(name.constData(), 0700);
+  struct stat found {};
+  if (lstat(name.constData(), &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == getuid() &&
+      chmod(name.constData(), 0700) == 0) {
+    return own + '/';
+  }
+  // Someone else holds that name: a folder of a name nobody can guess, made only for this user.
+  static QString unguessable;
+  if (unguessable.isEmpty() || !QFileInfo{unguessable}.isDir()) {
+    QTemporaryDir made{own + "-XXXXXX"};
+    made.setAutoRemove(false);
+    unguessable = made.isValid() ? made.path() + '/' : own + '/';
+  }
+  return unguessable;
+#endif
+}
 
 QString JoinPath(const QString& folder, const QString& fileName) {
   if (folder.isEmpty() || folder.endsWith('/') || folder.endsWith('\\')) return folder + fileName;
