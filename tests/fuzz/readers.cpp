@@ -138,12 +138,14 @@ void ReadRights(const QString& text) {
   data.UserRightsText = text;
   data.ForbiddenPriceList = text;
   data.UserName = "ANNA";
-  for (const QString code : {"!E", "!I", "!?", "78", "", "_", "T"}) {
-    const bool any = HasAnyRight(code);
+  // The main window asks for each of its entries' codes.
+  QStringList codes{"78", "98", "", "_", "T"};
+  for (char16_t second = u'0'; second <= u']'; ++second) codes << QString{u'!'} + QChar{second};
+  for (const QString& code : codes) {
+    HasAnyRight(code);
     for (const Right right : {Right::Open, Right::Edit, Right::Add, Right::Delete}) {
       CheckUserRight(code, right);
     }
-    static_cast<void>(any);
   }
   for (int level = 0; level <= 17; ++level) IsPriceLevelForbidden(level);
 }

@@ -9,7 +9,8 @@
 #include "support/folders.h"
 
 // What the fuzzers found, and what they grew from, is kept in tests/fuzz/corpus/READER/, one text
-// to a file. Every text is read again on every run, so that nothing once mended comes back.
+// to a file. Every text is read again on every run, in a moment, so that nothing once mended comes
+// back.
 
 namespace {
 
@@ -71,8 +72,11 @@ TEST(Fuzz, EveryKeptTextIsReadAgain) {
     for (const QString& path : CorpusOf(reader)) {
       QFile file{path};
       ASSERT_TRUE(file.open(QFile::ReadOnly)) << path.toStdString();
-      SCOPED_TRACE(path.toStdString());
-      reader.read(QString::fromUtf8(file.readAll()));
+      const QString text = QString::fromUtf8(file.readAll());
+      QElapsedTimer timer;
+      timer.start();
+      reader.read(text);
+      EXPECT_LT(timer.elapsed(), 1000) << path.toStdString();
       ++read;
     }
   }
