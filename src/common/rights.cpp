@@ -65,7 +65,8 @@ void RequireUserRight(const QString& code, Right kind, const QString& refusal) {
 
 bool HasAnyRight(const QString& code) {
   if (IsAdministrator()) return true;
-  QString rest = MainFormDati->UserRightsText;
+  // A view, so that a long text is walked once rather than copied at each entry.
+  QStringView rest = MainFormDati->UserRightsText;
   for (qsizetype mark = 0; (mark = rest.indexOf('_')) >= 0;) {
     if (rest.left(mark) == code && rest.mid(mark + 1, kFlagsPerEntry).contains('T')) return true;
     rest = rest.mid(mark + 1 + kFlagsPerEntry);
