@@ -143,6 +143,23 @@ TEST_F(RecordPage, ShowsEachRowsOwnColourPictureAndNetPrice) {
   EXPECT_FALSE(showsPicture());
   EXPECT_EQ(text("shPard1BEZ"), "7");
 
+  // The sibling product stores pictures in other formats as well.
+  // Qt writes no GIF: this is one white dot.
+  const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=");
+  for (const auto& [format, picture] : {std::pair{"BMP", Picture("BMP")}, std::pair{"GIF", gif}}) {
+    Db().execute("UPDATE N_KLPREC SET BILDE = :BILDE WHERE ISN = 303", {{"BILDE", picture}});
+    turnTo("Saraksts");
+    clickRow("grdN_KLPREC", 0);
+    turnTo("Dati");
+    EXPECT_TRUE(showsPicture()) << format;
+    turnTo("Saraksts");
+    click("SpKopetJaunam");
+    EXPECT_TRUE(showsPicture()) << format;
+  }
+  turnTo("Saraksts");
+  clickRow("grdN_KLPREC", 2);
+  turnTo("Dati");
+
   answerWith(writeFile("nav.png", "not a picture"));
   click("Image1");
   EXPECT_THAT(messages(), ElementsAre(Has("nav PNG vai JPG")));

@@ -111,6 +111,7 @@ void GoodsRecordPage::LoadGoodsPicture() {
   if (!file.open(QFile::ReadOnly)) throw Error{"Failu neizdevās atvērt: " + *path};
   // The bytes are stored as they came, so that the sibling product reads the very file.
   const QByteArray picture = file.readAll();
+  if (!IsGoodsPicture(picture)) throw Error{"Attēlu nevar nolasīt: tas nav PNG vai JPG attēls !!!"};
   Image1->showPicture(picture);
   EditN_KLPREC.set("BILDE", picture);
 }
