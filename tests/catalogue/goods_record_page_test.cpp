@@ -124,6 +124,29 @@ TEST_F(RecordPage, WarnsAboutTheFirstArticleOfNewGoodsOnly) {
   EXPECT_THAT(messages(), IsEmpty()) << "goods that exist already";
 }
 
+TEST_F(RecordPage, LeavingABoxRunsItsHandlerWhetherItChangedOrNot) {
+  open("Izolācija");
+  click("NewN_KLPREC");
+  type("EdArtikuls", "K301");
+  press(Qt::Key_Tab);
+  EXPECT_THAT(messages(), ElementsAre(Has("Atkārtojās pirmais artikuls")));
+  press(Qt::Key_Backtab);
+  press(Qt::Key_Tab);
+  EXPECT_THAT(messages(), ElementsAre(Has("Atkārtojās pirmais artikuls"))) << "left again";
+
+  type("PARDCENA1", "12.1");
+  click("GNOS2");
+  EXPECT_EQ(text("shPard1BEZ"), "10");
+  choose("shNodoklis", "10");
+  click("PARDCENA1");
+  click("GNOS2");
+  EXPECT_EQ(text("shPard1BEZ"), "11") << "the net price follows the new rate";
+  choose("shNodoklis", "21");
+  click("shPard1BEZ");
+  click("GNOS2");
+  EXPECT_EQ(text("PARDCENA1"), "13,31") << "and the price with VAT the net price";
+}
+
 TEST_F(RecordPage, ShowsEachRowsOwnColourPictureAndNetPrice) {
   Db().execute("UPDATE N_KLPREC SET COLOR = 255, BILDE = :BILDE WHERE ISN = 301",
                {{"BILDE", Picture("JPG")}});

@@ -73,6 +73,9 @@ class GoodsRecordPage : public Panel {
   void LoadGoodsPicture();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  using EditExit = std::pair<QLineEdit*, void (GoodsRecordPage::*)()>;
+  /// The boxes whose handler runs each time the focus leaves them.
+  std::vector<EditExit> exits_;
   GoodsRecordHost& host_;
   GoodsRights rights_;
 
