@@ -46,6 +46,7 @@ SeatTest::SeatTest() : desktop_(std::make_unique<OpenedFiles>()) {
   PromptAnswerer = [this](const Prompt& prompt) -> std::optional<QString> {
     if (prompt.kind == Prompt::Kind::Message) {
       messages_ << prompt.text;
+      if (prompt.isFailure) errorBoxes_ << prompt.text;
       return std::nullopt;
     }
     questions_ << prompt.text;

@@ -75,6 +75,8 @@ class SeatTest : public testing::Test {
   /// The messages shown, or the questions asked, since the last call.
   QStringList messages() { return std::exchange(messages_, {}); }
   QStringList questions() { return std::exchange(questions_, {}); }
+  /// Those of the messages since the last call that came in an error box.
+  QStringList errorBoxes() { return std::exchange(errorBoxes_, {}); }
   /// The files that were handed to the desktop to open.
   const QStringList& openedFiles() const;
 
@@ -84,4 +86,5 @@ class SeatTest : public testing::Test {
   std::deque<std::optional<QString>> answers_;
   QStringList messages_;
   QStringList questions_;
+  QStringList errorBoxes_;
 };

@@ -55,6 +55,7 @@ TEST_F(StationsWindow, DeleteAsksAndRefusesWhatIsInUseOrHasStationsUnderIt) {
   answerYes();
   click("btDzest");
   EXPECT_THAT(messages(), ElementsAre(Has("Dzēšana netiks izdarīta")));
+  EXPECT_THAT(errorBoxes(), IsEmpty());
   EXPECT_THAT(items("TreeView1"), Contains("  Sienu līnija"));
 
   choose("TreeView1", " Lieka ");

@@ -16,7 +16,7 @@ int RunBox(QMessageBox::Icon icon, const QString& text, const QString& caption,
 
 void Tell(QMessageBox::Icon icon, const QString& text, const QString& caption) {
   if (PromptAnswerer) {
-    PromptAnswerer({Prompt::Kind::Message, text});
+    PromptAnswerer({Prompt::Kind::Message, text, icon == QMessageBox::Critical});
   } else {
     RunBox(icon, text, caption, QMessageBox::Ok);
   }

@@ -22,6 +22,8 @@ struct Prompt {
   Kind kind;
   /// The message, the question or the file filter.
   QString text;
+  /// A message in an error box rather than a plain one.
+  bool isFailure = false;
 };
 
 /// When set, it answers in the person's place and no box opens. No result means no, or cancel.

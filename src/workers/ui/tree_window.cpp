@@ -89,6 +89,16 @@ void TreeWindow::checkDeletable(Key key, const QString& hasRowsUnder) const {
   if (HasRowsUnder(kind_.table, key)) throw Refusal{hasRowsUnder};
 }
 
+bool TreeWindow::deleteOrTell(const std::function<void()>& remove) {
+  try {
+    remove();
+    return true;
+  } catch (const Error& error) {
+    ShowMessage(MessageOf(error));
+    return false;
+  }
+}
+
 QString TreeWindow::trimmedText(const QTreeWidgetItem* node) {
   QString text = node ? node->text(0) : QString{};
   while (!text.isEmpty() && text.front() <= ' ') text.remove(0, 1);
