@@ -28,7 +28,8 @@ QToolButton* TreeWindow::addTool(const QString& name, const QString& caption, co
   auto* button = New<QToolButton>(name);
   button->setText(caption);
   button->setIcon(Icon(icon));
-  button->setToolTip(hint.isEmpty() ? caption : hint);
+  // A tooltip shows the caption as it is, so the mnemonic's mark goes.
+  button->setToolTip(hint.isEmpty() ? QString{caption}.remove('&') : hint);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
   button->setMinimumWidth(72);
