@@ -183,13 +183,18 @@ TEST_F(RecordPage, ShowsEachRowsOwnColourPictureAndNetPrice) {
   clickRow("grdN_KLPREC", 2);
   turnTo("Dati");
 
-  answerWith(writeFile("nav.png", "not a picture"));
+  answerWith(writeFile("nav.jpg", "not a picture"));
   click("Image1");
   EXPECT_THAT(messages(), ElementsAre(Has("nav PNG vai JPG")));
   const QByteArray png = Picture("PNG", Qt::green);
   answerWith(writeFile("osb.png", png));
   click("Image1");
   EXPECT_TRUE(showsPicture());
+  const auto boxes = fileBoxes();
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0].fileName, "*.jpg");
+  EXPECT_EQ(boxes[0].defaultSuffix, "JPG");
+  EXPECT_THAT(boxes[1].chosenFilter, Has("JPG faili"));
   choose("cmbColor", "Zila");
   click("btSaveDati");
   EXPECT_THAT(stored("SELECT COLOR, GNOS FROM N_KLPREC WHERE ISN = 302"),

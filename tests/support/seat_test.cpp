@@ -50,6 +50,7 @@ SeatTest::SeatTest() : desktop_(std::make_unique<OpenedFiles>()) {
       return std::nullopt;
     }
     questions_ << prompt.text;
+    if (prompt.fileBox) fileBoxes_.push_back(*prompt.fileBox);
     if (answers_.empty()) {
       ADD_FAILURE() << "Unexpected question: " << prompt.text;
       return std::nullopt;

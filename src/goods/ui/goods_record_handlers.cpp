@@ -119,8 +119,7 @@ void GoodsRecordPage::LoadGoodsPicture() {
     ShowMessage("Ieraksts neatrodas labošanas/jauns režīmā !!!");
     return;
   }
-  const auto path = AskFileToOpen("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg)", {},
-                                  "Kur atrodas preces attēla fails ?");
+  const auto path = OpenDialog1.ask();
   if (!path) return;
   QFile file{*path};
   if (!file.open(QFile::ReadOnly)) throw Error{"Failu neizdevās atvērt: " + *path};
