@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "common/lookup.h"
 #include "common/main_form_dati.h"
 #include "platform/data/dataset.h"
 
@@ -29,4 +30,9 @@ Key CopyRow(const QString& table, Key source, const Params& changes) {
                  params);
   if (copy.isNull()) ThrowRowIsGone();
   return copy.toInt();
+}
+
+QString CopyText(const QString& table, const QString& column, const QString& source) {
+  const QString suffix = "-KOPIJA";
+  return source.left(ColumnWidth(table, column) - suffix.size()) + suffix;
 }

@@ -12,7 +12,7 @@ void PievienoNav(Connection& db, const QString& table) {
   Params columns{{"ISN", kReservedRow}, {"GNOS", kReservedName}};
   if (table == "N_KLPREC") columns.push_back({"ISPRGRUPA", kReservedRow});
   try {
-    db.insert(table, columns);
+    if (db.insert(table, columns) == kReservedRow) return;
   } catch (const DatabaseError& error) {
     db.afterCommit([text = MessageOf(error)] { ShowError("PievienoNav", "Kļūda :\n" + text); });
   }

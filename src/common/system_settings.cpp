@@ -30,10 +30,10 @@ Record CompanyRow(Connection& db) {
   select += " FROM N_ISI";
   if (Record row = db.row(select)) return row;
 
-  UnitOfWork unit{db};
+  // The company row is committed on its own: a list that cannot take its reserved row then fails
+  // this load only, and the next one finds the company row and goes on.
   db.insert("N_ISI", {{"ISIORGNOS", "KORVALD"}, {"ISIREGNR", "KORVALD"}});
   CreateReservedRecords(db);
-  unit.commit();
   return db.row(select);
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr auto kCopySuffix = "-KOPIJA";
-
 /// A copied work starts afresh at the terminal and in control.
 const Params kFreshWork{
     {"KONTROLE", {}},       {"KONTROLE_LAIKS", {}},   {"KONTROLE_PAPILDLAIKS", {}},
@@ -43,8 +41,9 @@ Key CopyProduct(Key source) {
       "WHERE O_ZQ_PRODUKTS.ISN = :ISN",
       {{"ISN", source}});
   if (!product) ThrowRowIsGone();
-  const Key copy = CopyRow("O_ZQ_PRODUKTS", source,
-                           {{"GNOS_MAJA", product["GNOS_MAJA"].toText() + kCopySuffix}});
+  const Key copy = CopyRow(
+      "O_ZQ_PRODUKTS", source,
+      {{"GNOS_MAJA", CopyText("O_ZQ_PRODUKTS", "GNOS_MAJA", product["GNOS_MAJA"].toText())}});
   LogCopy("O_ZQ_PRODUKTS", copy, source, product["PRODUKTS"].toText());
 
   struct CopiedWork {

@@ -1,13 +1,11 @@
 #include "projects/project_record.h"
 
 #include "common/copy_row.h"
-#include "common/lookup.h"
 #include "common/main_form_dati.h"
 #include "platform/db/unit_of_work.h"
 
 namespace {
 
-constexpr auto kCopySuffix = "-KOPIJA";
 constexpr Moment kEarliestDate = MakeDay(1900, 1, 1);
 
 QString CopiedFrom(Key source) { return "Kopē no ISN=" + QString::number(source); }
@@ -55,10 +53,7 @@ void DeleteProject(const LogEntry& entry) {
   unit.commit();
 }
 
-QString CopyNumber(const QString& source) {
-  const qsizetype suffix = QString{kCopySuffix}.size();
-  return source.left(ColumnWidth("O_ZQ_PASUT_HD", "NUMURS") - suffix) + kCopySuffix;
-}
+QString CopyNumber(const QString& source) { return CopyText("O_ZQ_PASUT_HD", "NUMURS", source); }
 
 Key CopyProject(Key source) {
   UnitOfWork unit{Db()};

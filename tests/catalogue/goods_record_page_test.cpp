@@ -124,6 +124,29 @@ TEST_F(RecordPage, WarnsAboutTheFirstArticleOfNewGoodsOnly) {
   EXPECT_THAT(messages(), IsEmpty()) << "goods that exist already";
 }
 
+TEST_F(RecordPage, LeavingABoxRunsItsHandlerWhetherItChangedOrNot) {
+  open("Izolācija");
+  click("NewN_KLPREC");
+  type("EdArtikuls", "K301");
+  press(Qt::Key_Tab);
+  EXPECT_THAT(messages(), ElementsAre(Has("Atkārtojās pirmais artikuls")));
+  press(Qt::Key_Backtab);
+  press(Qt::Key_Tab);
+  EXPECT_THAT(messages(), ElementsAre(Has("Atkārtojās pirmais artikuls"))) << "left again";
+
+  type("PARDCENA1", "12.1");
+  click("GNOS2");
+  EXPECT_EQ(text("shPard1BEZ"), "10");
+  choose("shNodoklis", "10");
+  click("PARDCENA1");
+  click("GNOS2");
+  EXPECT_EQ(text("shPard1BEZ"), "11") << "the net price follows the new rate";
+  choose("shNodoklis", "21");
+  click("shPard1BEZ");
+  click("GNOS2");
+  EXPECT_EQ(text("PARDCENA1"), "13,31") << "and the price with VAT the net price";
+}
+
 TEST_F(RecordPage, ShowsEachRowsOwnColourPictureAndNetPrice) {
   Db().execute("UPDATE N_KLPREC SET COLOR = 255, BILDE = :BILDE WHERE ISN = 301",
                {{"BILDE", Picture("JPG")}});
@@ -143,13 +166,35 @@ TEST_F(RecordPage, ShowsEachRowsOwnColourPictureAndNetPrice) {
   EXPECT_FALSE(showsPicture());
   EXPECT_EQ(text("shPard1BEZ"), "7");
 
-  answerWith(writeFile("nav.png", "not a picture"));
+  // The sibling product stores pictures in other formats as well.
+  // Qt writes no GIF: this is one white dot.
+  const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=");
+  for (const auto& [format, picture] : {std::pair{"BMP", Picture("BMP")}, std::pair{"GIF", gif}}) {
+    Db().execute("UPDATE N_KLPREC SET BILDE = :BILDE WHERE ISN = 303", {{"BILDE", picture}});
+    turnTo("Saraksts");
+    clickRow("grdN_KLPREC", 0);
+    turnTo("Dati");
+    EXPECT_TRUE(showsPicture()) << format;
+    turnTo("Saraksts");
+    click("SpKopetJaunam");
+    EXPECT_TRUE(showsPicture()) << format;
+  }
+  turnTo("Saraksts");
+  clickRow("grdN_KLPREC", 2);
+  turnTo("Dati");
+
+  answerWith(writeFile("nav.jpg", "not a picture"));
   click("Image1");
   EXPECT_THAT(messages(), ElementsAre(Has("nav PNG vai JPG")));
   const QByteArray png = Picture("PNG", Qt::green);
   answerWith(writeFile("osb.png", png));
   click("Image1");
   EXPECT_TRUE(showsPicture());
+  const auto boxes = fileBoxes();
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0].fileName, "*.jpg");
+  EXPECT_EQ(boxes[0].defaultSuffix, "JPG");
+  EXPECT_THAT(boxes[1].chosenFilter, Has("JPG faili"));
   choose("cmbColor", "Zila");
   click("btSaveDati");
   EXPECT_THAT(stored("SELECT COLOR, GNOS FROM N_KLPREC WHERE ISN = 302"),

@@ -8,20 +8,33 @@
 
 using ShopRows = ShopTest;
 
-TEST_F(ShopRows, AnEmptyDatabaseGetsItsSettingsAndReservedRowsTogether) {
-  for (const QString table : {"N_ISI", "N_ISI2", "N_KLPREC", "N_PRGRUP", "N_TIKLS"}) {
+TEST_F(ShopRows, AnEmptyDatabaseGetsItsSettingsAndReservedRows) {
+  for (const QString table : {"N_ISI", "N_ISI2", "N_KLPREC", "N_PRGRUP"}) {
     Db().execute("DELETE FROM " + table);
   }
-  failStatements("N_TIKLS");
-  EXPECT_THROW(LoadSystemSettings(*MainFormDati), DatabaseError);
-  EXPECT_THAT(stored("SELECT ISN FROM N_ISI"), IsEmpty());
-
-  stopFailing();
+  // Another program's list: a second "Nav noteikts" and no row 1.
+  Db().execute("INSERT INTO N_BANKA (ISN, GNOS) VALUES (7, 'Nav noteikts')");
+  Db().execute("DELETE FROM N_BANKA WHERE ISN = 1");
   LoadSystemSettings(*MainFormDati);
   EXPECT_THAT(stored("SELECT ISIORGNOS, ISICENA16NOS, ISIIZR2ARTNOS FROM N_ISI"),
               ElementsAre("KORVALD|16. cena|2. artikuls"));
   EXPECT_THAT(stored("SELECT ISN FROM N_ISI2"), ElementsAre("10"));
   EXPECT_THAT(stored("SELECT ISN, ISPRGRUPA, GNOS FROM N_KLPREC"), ElementsAre("1|1|Nav noteikts"));
+  EXPECT_THAT(stored("SELECT ISN, GNOS FROM N_BANKA ORDER BY ISN"),
+              ElementsAre("1|Nav noteikts", "7|Nav noteikts"));
+}
+
+TEST_F(ShopRows, AListThatCannotTakeItsReservedRowSpoilsOneLoadAtMost) {
+  Db().execute("DELETE FROM N_ISI");
+  Db().execute("DELETE FROM N_KLPREC");
+  Db().execute("DROP TABLE N_TIKLS");
+  EXPECT_THROW(LoadSystemSettings(*MainFormDati), DatabaseError);
+  EXPECT_THAT(stored("SELECT ISIORGNOS FROM N_ISI"), ElementsAre("KORVALD"));
+  EXPECT_THAT(stored("SELECT ISN FROM N_KLPREC"), ElementsAre("1"));
+
+  LoadSystemSettings(*MainFormDati);
+  EXPECT_EQ(MainFormDati->CompanyName, "KORVALD");
+  EXPECT_THAT(stored("SELECT ISIORGNOS, ISICENA16NOS FROM N_ISI"), ElementsAre("KORVALD|16. cena"));
 }
 
 TEST_F(ShopRows, SettingsAreReadStrictlyAndASecondLoadWritesNothing) {

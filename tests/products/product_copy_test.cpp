@@ -84,6 +84,17 @@ TEST_F(ProductCopy, ACopyTakesTheWorksWithTheirOrderAndMaterialsButStartsAfresh)
   EXPECT_EQ(text("GNOS_MAJA"), "Ģimenes māja \"Liepas\"-KOPIJA-KOPIJA");
 }
 
+TEST_F(ProductCopy, AHouseNameThatFillsTheColumnIsCutForTheMark) {
+  const QString name = QString(240, u'Ā') + "Liepas 1";  // 248 of the 250 characters
+  Db().execute("UPDATE O_ZQ_PRODUKTS SET GNOS_MAJA = :N WHERE ISN = 108", {{"N", name}});
+  open();
+  const QString copy = copyRow(7);
+  EXPECT_EQ(stored("SELECT GNOS_MAJA FROM O_ZQ_PRODUKTS WHERE ISN = " + copy),
+            QStringList{name.left(243) + "-KOPIJA"});
+  click("btCopyProdukts");
+  EXPECT_EQ(text("GNOS_MAJA"), name.left(243) + "-KOPIJA");
+}
+
 TEST_F(ProductCopy, EachWorkFollowsTheCopiesOfItsOwnPredecessors) {
   const Key shed = ProductsWindow::product("");
   const Key a = work(shed, 201);
@@ -110,18 +121,11 @@ TEST_F(ProductCopy, EachWorkFollowsTheCopiesOfItsOwnPredecessors) {
 TEST_F(ProductCopy, ACopyThatFailsLeavesNothingBehind) {
   const QStringList tables{"O_ZQ_PRODUKTS", "O_ZQ_DARBI", "O_ZQ_MATERIALI", "O_OPERACIJAS"};
   open();
-  QStringList before = contentsOf(tables);
+  const QStringList before = contentsOf(tables);
   failStatements("INSERT INTO O_ZQ_MATERIALI");
   click("btCopyProdukts");
   EXPECT_THAT(messages(), ElementsAre(kInjectedFailure));
   stopFailing();
-  EXPECT_EQ(contentsOf(tables), before);
-
-  // A house name that has no room for the mark cannot be copied either.
-  Db().execute("UPDATE O_ZQ_PRODUKTS SET GNOS_MAJA = :NAME", {{"NAME", QString(250, 'M')}});
-  before = contentsOf(tables);
-  click("btCopyProdukts");
-  EXPECT_EQ(messages().size(), 1);
   EXPECT_EQ(contentsOf(tables), before);
 }
 

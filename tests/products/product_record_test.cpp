@@ -31,6 +31,13 @@ TEST_F(ProductRecord, ANewProductIsCheckedAndHandedOverOnAWorkingDay) {
   click("btNewProdukts");
   EXPECT_EQ(focused(), "ISZQPASUTHD");
   EXPECT_FALSE(isEnabled("btCopyProdukts") || isEnabled("btEditProdukts"));
+  const auto tinted = [this](const QString& name) {
+    const QPalette& palette = control(name).palette();
+    return palette.color(QPalette::Base) == MainFormDati->MandatoryFieldColor ||
+           palette.color(QPalette::Window) == MainFormDati->MandatoryFieldColor;
+  };
+  EXPECT_TRUE(tinted("Produkts") && tinted("ISNODALA"));
+  EXPECT_FALSE(tinted("ISZQPASUTHD"));
   const std::vector<std::tuple<std::function<void()>, QString, QString>> refusals{
       {[] {}, "Nav izvēlēts pasūtījums !!!", "ISZQPASUTHD"},
       {[this] { choose("ISZQPASUTHD", "Pirts ar terasi"); }, "Nav izvēlēts produkts !!!",

@@ -96,9 +96,30 @@ TEST_F(ProductQrLabel, NothingPrintsForAProductThatIsGoneOrWhoseCodeCannotBeMade
   label.ProductIsn = 99999;
   EXPECT_EQ(FailureOf([this] { label.run(); }), "Produkts nav atrasts !!!");
   label.ProductIsn = 107;
-  Db().execute("UPDATE O_ZQ_PRODUKTS SET ADRESE = '北京' WHERE ISN = 107");
+  // Another program's database may hold an address longer than any code holds.
+  Db().execute("ALTER TABLE O_ZQ_PRODUKTS ALTER ADRESE TYPE VARCHAR(3000)");
+  Db().execute("UPDATE O_ZQ_PRODUKTS SET ADRESE = :A WHERE ISN = 107", {{"A", QString(3000, 'x')}});
   EXPECT_EQ(FailureOf([this] { label.run(); }), "Nevarēja izveidot QR kodu !!!");
   EXPECT_EQ(QFileInfo{inFolder("QR_Produkts.bmp")}.lastModified(), made);
+}
+
+TEST_F(ProductQrLabel, ALetterThatTheCodePageLacksReadsAsAQuestionMark) {
+  Db().execute("UPDATE O_ZQ_PASUT_HD SET GNOS = 'Crème' WHERE ISN = 102");
+  Db().execute("UPDATE N_KLPREC SET GNOS = 'Façade' WHERE ISN = 403");
+  Db().execute(
+      "UPDATE N_KLIENT SET GNOS = 'Niño' WHERE ISN = (SELECT ISKLIENT FROM O_ZQ_PASUT_HD WHERE ISN "
+      "= 102)");
+  Db().execute("UPDATE O_ZQ_PRODUKTS SET GNOS_MAJA = 'Sіч', ADRESE = 'Київ' WHERE ISN = 107");
+  const ReportLayout layout = label.run();
+  EXPECT_EQ(QrCodeIn(KeepPdf(layout, "ProduktaQRKods-sveszimes")),
+            "ID:A403\n"
+            "Projekts : Cr?me\n"
+            "Projekta Nr : P-102\n"
+            "Produkts : Fa?ade\n"
+            "Klients : Ni?o\n"
+            "Maja : S?c\n"
+            "Adrese : Ki?v\n");
+  EXPECT_THAT(Printed(layout, "bndDatuRinda"), ElementsAre("Crème|Façade|Maja :Sіч|Київ"));
 }
 
 /// The sample shop's product 101, "Ārsienas panelis", whose five works fall into the groups

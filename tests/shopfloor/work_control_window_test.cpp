@@ -197,6 +197,13 @@ TEST_F(ControlWindow, KeepsTheWorksPictures) {
     answerWith(inFolder("a|b.png"));
     click("btAddAttels");
     EXPECT_THAT(messages(), ElementsAre(Has("nedrīkst")));
+    // Each box shows "*.jpg" and offers first the kind of file chosen last.
+    const auto boxes = fileBoxes();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0].fileName, "*.jpg");
+    EXPECT_EQ(boxes[0].defaultSuffix, "JPG");
+    EXPECT_THAT(boxes[0].chosenFilter, Has("PNG faili"));
+    EXPECT_THAT(boxes[2].chosenFilter, Has("JPG faili"));
     snap();
     click("btSave");
   });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTableView>
 
@@ -85,4 +86,9 @@ void Person::snap(const QString& suffix) const {
   EXPECT_TRUE(picture.open(QIODevice::WriteOnly) && window().grab().save(&picture, "PNG") &&
               picture.commit());
   EXPECT_THAT(CutShort(window()), IsEmpty()) << name.toStdString();
+  QStringList marked;  // a tooltip shows an "&" as it is
+  for (const QWidget* control : window().findChildren<QWidget*>()) {
+    if (control->toolTip().contains(QRegularExpression{"&\\w"})) marked << control->objectName();
+  }
+  EXPECT_THAT(marked, IsEmpty()) << "tooltips with a mnemonic in " << name.toStdString();
 }

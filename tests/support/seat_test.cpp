@@ -46,9 +46,11 @@ SeatTest::SeatTest() : desktop_(std::make_unique<OpenedFiles>()) {
   PromptAnswerer = [this](const Prompt& prompt) -> std::optional<QString> {
     if (prompt.kind == Prompt::Kind::Message) {
       messages_ << prompt.text;
+      if (prompt.isFailure) errorBoxes_ << prompt.text;
       return std::nullopt;
     }
     questions_ << prompt.text;
+    if (prompt.fileBox) fileBoxes_.push_back(*prompt.fileBox);
     if (answers_.empty()) {
       ADD_FAILURE() << "Unexpected question: " << prompt.text;
       return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/value.h"
+#include "platform/ui/messages.h"
 #include "support/test_day.h"
 
 using testing::Contains;
@@ -75,6 +76,10 @@ class SeatTest : public testing::Test {
   /// The messages shown, or the questions asked, since the last call.
   QStringList messages() { return std::exchange(messages_, {}); }
   QStringList questions() { return std::exchange(questions_, {}); }
+  /// The boxes for a file to open since the last call, as each was when it opened.
+  std::vector<OpenFileBox> fileBoxes() { return std::exchange(fileBoxes_, {}); }
+  /// Those of the messages since the last call that came in an error box.
+  QStringList errorBoxes() { return std::exchange(errorBoxes_, {}); }
   /// The files that were handed to the desktop to open.
   const QStringList& openedFiles() const;
 
@@ -84,4 +89,6 @@ class SeatTest : public testing::Test {
   std::deque<std::optional<QString>> answers_;
   QStringList messages_;
   QStringList questions_;
+  QStringList errorBoxes_;
+  std::vector<OpenFileBox> fileBoxes_;
 };

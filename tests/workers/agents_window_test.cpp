@@ -93,6 +93,7 @@ TEST_F(WorkersWindow, DeleteRefusesTeamsAndTheReservedRowAndDetachesMembersFirst
   click("btDelete");
   EXPECT_THAT(messages(), ElementsAre(Has("Dzēšana netiks izdarīta, atrasti dati saistītajās "
                                           "tabulās (datu bāzēs) !!!\n\n")));
+  EXPECT_THAT(errorBoxes(), IsEmpty());
   EXPECT_THAT(items("TreeView1"), Contains("Inese Šmite"));
   questions();
 }

@@ -55,6 +55,7 @@ TEST_F(StationsWindow, DeleteAsksAndRefusesWhatIsInUseOrHasStationsUnderIt) {
   answerYes();
   click("btDzest");
   EXPECT_THAT(messages(), ElementsAre(Has("Dzēšana netiks izdarīta")));
+  EXPECT_THAT(errorBoxes(), IsEmpty());
   EXPECT_THAT(items("TreeView1"), Contains("  Sienu līnija"));
 
   choose("TreeView1", " Lieka ");
@@ -135,6 +136,14 @@ TEST_F(StationRecord, ChecksNameAndPlaceAndStampsOnlyTheFirstSave) {
   Db().update("N_DEPART", 106, {{"IEVDAT", At("01.01.1900")}});
   edit(105, [this] {
     EXPECT_EQ(text("ISN"), "105");
+    EXPECT_EQ(focused(), "edGNOS");
+    QStringList stops;
+    for (int step = 0; step < 6; ++step) {
+      press(Qt::Key_Tab);
+      stops << focused();
+    }
+    EXPECT_THAT(stops,
+                ElementsAre("ADRESE", "TIRDZNADR", "BtSave", "BtClose", "BAZE_FLAG", "edGNOS"));
     snap();
     type("edGNOS", "");
     click("BtSave");

@@ -1,7 +1,9 @@
 // What the fields of the record page do as the user works in them.
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "common/prices.h"
 #include "goods/articles.h"
@@ -10,10 +12,18 @@
 #include "platform/ui/messages.h"
 
 void GoodsRecordPage::wireHandlers() {
-  on(EdArtikuls, &QLineEdit::editingFinished, &GoodsRecordPage::EdArtikulsExit);
-  on(ARTIKULS2, &QLineEdit::editingFinished, &GoodsRecordPage::ARTIKULS2Exit);
-  on(PARDCENA1, &QLineEdit::editingFinished, &GoodsRecordPage::PARDCENA1Exit);
-  on(shPard1BEZ, &QLineEdit::editingFinished, &GoodsRecordPage::shPard1BEZExit);
+  exits_ = {{EdArtikuls, &GoodsRecordPage::EdArtikulsExit},
+            {ARTIKULS2, &GoodsRecordPage::ARTIKULS2Exit},
+            {PARDCENA1, &GoodsRecordPage::PARDCENA1Exit},
+            {shPard1BEZ, &GoodsRecordPage::shPard1BEZExit}};
+  for (const auto& [edit, exit] : exits_) {
+    // Qt tells of an edit that was left only when its text changed; these run at every leaving
+    // (eventFilter), and when a save takes the input of the box that still has the focus.
+    on(edit, &QLineEdit::editingFinished, [this, edit, exit] {
+      if (edit->hasFocus()) (this->*exit)();
+    });
+    edit->installEventFilter(this);
+  }
   on(shNodoklis, &QComboBox::activated, &GoodsRecordPage::shNodoklisChoose);
   on(Image1, &PictureBox::clicked, &GoodsRecordPage::LoadGoodsPicture);
   on(&EditN_KLPREC, &Dataset::currentChanged, &GoodsRecordPage::showVatRate);
@@ -21,10 +31,8 @@ void GoodsRecordPage::wireHandlers() {
   on(&EditN_KLPREC, &Dataset::fieldChanged, [this](const QString& field) {
     if (field == u"NODOKLIS") showVatRate();
   });
-  for (QObject* watched :
-       {static_cast<QObject*>(EdArtikuls), static_cast<QObject*>(ARTIKULS2),
-        static_cast<QObject*>(cmbPRECGRUP), static_cast<QObject*>(shZimjuSkaits)})
-    watched->installEventFilter(this);
+  cmbPRECGRUP->installEventFilter(this);
+  shZimjuSkaits->installEventFilter(this);
 }
 
 bool GoodsRecordPage::eventFilter(QObject* watched, QEvent* event) {
@@ -34,7 +42,15 @@ bool GoodsRecordPage::eventFilter(QObject* watched, QEvent* event) {
     (watched == EdArtikuls ? ARTIKULS2 : ARTIKULS3)->setFocus();
     return true;
   }
-  if (watched == cmbPRECGRUP && event->type() == QEvent::FocusIn) {
+  if (event->type() == QEvent::FocusOut) {
+    // Another window coming to the front does not leave the box.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const auto exit = std::ranges::find(exits_, watched, &EditExit::first);
+    if (exit != exits_.end() && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+      Guarded([this, exit] { (this->*exit->second)(); }, this);
+    }
+  } else if (watched == cmbPRECGRUP && event->type() == QEvent::FocusIn) {
     Guarded([this] { cmbPRECGRUPEnter(); }, this);
   } else if (watched == shZimjuSkaits && event->type() == QEvent::MouseButtonDblClick) {
     Guarded([this] { host_.shZimjuSkaitsDblClick(); }, this);
@@ -89,8 +105,7 @@ void GoodsRecordPage::PARDCENA1Exit() {
 }
 
 void GoodsRecordPage::shPard1BEZExit() {
-  // Only what the user typed here is written back: the box is not bound to the row.
-  if (!shPard1BEZ->isModified() || !EditN_KLPREC.isEditing()) return;
+  if (!EditN_KLPREC.isEditing()) return;
   const auto price = ParseNumber(shPard1BEZ->text());
   if (!price) return;
   EditN_KLPREC.set("PARDCENA1", PriceWithVat(*price, EditN_KLPREC["NODOKLIS"].toDouble()));
@@ -104,13 +119,13 @@ void GoodsRecordPage::LoadGoodsPicture() {
     ShowMessage("Ieraksts neatrodas labošanas/jauns režīmā !!!");
     return;
   }
-  const auto path = AskFileToOpen("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg)", {},
-                                  "Kur atrodas preces attēla fails ?");
+  const auto path = OpenDialog1.ask();
   if (!path) return;
   QFile file{*path};
   if (!file.open(QFile::ReadOnly)) throw Error{"Failu neizdevās atvērt: " + *path};
   // The bytes are stored as they came, so that the sibling product reads the very file.
   const QByteArray picture = file.readAll();
+  if (!IsGoodsPicture(picture)) throw Error{"Attēlu nevar nolasīt: tas nav PNG vai JPG attēls !!!"};
   Image1->showPicture(picture);
   EditN_KLPREC.set("BILDE", picture);
 }

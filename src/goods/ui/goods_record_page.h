@@ -2,6 +2,7 @@
 
 #include "common/main_form_dati.h"
 #include "common/ui/color_box.h"
+#include "common/ui/picture_file_box.h"
 #include "goods/goods_record.h"
 #include "goods/ui/picture_box.h"
 #include "platform/ui/bind.h"
@@ -73,6 +74,9 @@ class GoodsRecordPage : public Panel {
   void LoadGoodsPicture();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  using EditExit = std::pair<QLineEdit*, void (GoodsRecordPage::*)()>;
+  /// The boxes whose handler runs each time the focus leaves them.
+  std::vector<EditExit> exits_;
   GoodsRecordHost& host_;
   GoodsRights rights_;
 
@@ -91,5 +95,6 @@ class GoodsRecordPage : public Panel {
   QLineEdit* PARDCENA1 = New<QLineEdit>("PARDCENA1");
   QLineEdit* shPard1BEZ = New<QLineEdit>("shPard1BEZ");
   PictureBox* Image1 = New<PictureBox>("Image1");
+  OpenFileBox OpenDialog1 = PictureFileBox();
   QLabel* shZimjuSkaits = New<QLabel>("shZimjuSkaits", "P_c_form: 0.000000");
 };

@@ -24,9 +24,7 @@ PictureBox::PictureBox() {
 
 void PictureBox::showPicture(const QByteArray& bytes) {
   QPixmap picture;
-  if (!IsGoodsPicture(bytes) || !picture.loadFromData(bytes)) {
-    throw Error{"Attēlu nevar nolasīt: tas nav PNG vai JPG attēls !!!"};
-  }
+  if (!picture.loadFromData(bytes)) throw Error{"Attēlu nevar nolasīt !!!"};
   picture_ = picture;
   fit();
 }

@@ -10,7 +10,8 @@ class PictureBox : public QLabel {
  public:
   PictureBox();
 
-  /// Shows the bytes of a PNG or JPEG file; throws for anything else, and then shows what it did.
+  /// Shows the bytes of a picture in any format that Qt reads, as the sibling product may store
+  /// others than ours; throws for anything else, and then shows what it did.
   void showPicture(const QByteArray& bytes);
   void clearPicture();
 

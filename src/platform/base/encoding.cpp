@@ -17,20 +17,30 @@ const QString& Win1257Characters() {
   return characters;
 }
 
-}  // namespace
-
-QByteArray Encode(const QString& text, Encoding encoding) {
+/// The bytes of the text; `missing` says what a character that the encoding lacks becomes.
+template <typename Missing>
+QByteArray EncodeWith(const QString& text, Encoding encoding, Missing missing) {
   if (encoding == Encoding::Utf8) return text.toUtf8();
   QByteArray bytes;
   bytes.reserve(text.size());
   for (const QChar character : text) {
     const qsizetype byte =
         character.unicode() < 0x80 ? character.unicode() : Win1257Characters().indexOf(character);
-    if (byte < 0)
-      throw Error{QString{"Zīmi \"%1\" šajā datu bāzē saglabāt nevar !!!"}.arg(character)};
-    bytes += static_cast<char>(byte);
+    bytes += byte < 0 ? missing(character) : static_cast<char>(byte);
   }
   return bytes;
+}
+
+}  // namespace
+
+QByteArray Encode(const QString& text, Encoding encoding) {
+  return EncodeWith(text, encoding, [](QChar character) -> char {
+    throw Error{QString{"Zīmi \"%1\" šajā datu bāzē saglabāt nevar !!!"}.arg(character)};
+  });
+}
+
+QByteArray EncodeLossy(const QString& text, Encoding encoding) {
+  return EncodeWith(text, encoding, [](QChar) { return '?'; });
 }
 
 QString Decode(QByteArrayView bytes, Encoding encoding) {

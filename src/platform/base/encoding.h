@@ -8,6 +8,9 @@ enum class Encoding { Utf8, Win1257 };
 
 /// Throws an Error that names the first character which the encoding cannot store.
 QByteArray Encode(const QString& text, Encoding encoding);
+/// As Encode, but a character that the encoding cannot store becomes "?", as Windows converts
+/// text to its code page.
+QByteArray EncodeLossy(const QString& text, Encoding encoding);
 QString Decode(QByteArrayView bytes, Encoding encoding);
 /// The text with "?" for each character that the encoding cannot store.
 QString Storable(const QString& text, Encoding encoding);

@@ -17,7 +17,7 @@ int RunBox(QMessageBox::Icon icon, const QString& text, const QString& caption,
 
 void Tell(QMessageBox::Icon icon, const QString& text, const QString& caption) {
   if (PromptAnswerer) {
-    PromptAnswerer({Prompt::Kind::Message, text});
+    PromptAnswerer({Prompt::Kind::Message, text, icon == QMessageBox::Critical});
   } else {
     RunBox(icon, text, caption, QMessageBox::Ok);
   }
@@ -46,6 +46,31 @@ std::optional<QString> AskFileToOpen(const QString& filter, const QString& start
                                      const QString& caption) {
   if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::File, filter});
   return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, start, filter));
+}
+
+std::optional<QString> OpenFileBox::ask() {
+  const QStringList filters = filter.split(";;");
+  if (chosenFilter.isEmpty()) chosenFilter = filters.value(0);
+  if (PromptAnswerer) {
+    auto path = PromptAnswerer({.kind = Prompt::Kind::File, .text = filter, .fileBox = this});
+    // Nobody picks a filter here: take the one that shows the file.
+    if (path) {
+      const QString suffix = "*." + QFileInfo{*path}.suffix();
+      for (const QString& entry : filters) {
+        if (entry.contains(suffix, Qt::CaseInsensitive)) chosenFilter = entry;
+      }
+    }
+    return path;
+  }
+  QFileDialog box{QApplication::activeWindow(), caption};
+  box.setFileMode(QFileDialog::ExistingFile);
+  box.setNameFilters(filters);
+  box.selectNameFilter(chosenFilter);
+  box.setDefaultSuffix(defaultSuffix);
+  box.selectFile(fileName);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+  chosenFilter = box.selectedNameFilter();
+  return box.selectedFiles().front();
 }
 
 std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested,

@@ -21,11 +21,31 @@ std::optional<QString> AskFileToOpen(const QString& filter = {}, const QString& 
 std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested,
                                      const QStringList& suffixes = {});
 
+/// A box for choosing a file to open that remembers, while its owner lives, which of its filters
+/// was chosen last.
+struct OpenFileBox {
+  QString caption;
+  /// "PNG faili (*.png);;JPG faili (*.jpg)": the first is chosen at the first use.
+  QString filter;
+  /// What the name box shows at first, such as "*.jpg".
+  QString fileName;
+  /// What a name typed without an extension gets.
+  QString defaultSuffix;
+  QString chosenFilter;
+
+  /// Gives nothing when the user cancels.
+  std::optional<QString> ask();
+};
+
 struct Prompt {
   enum class Kind { Message, Question, File };
   Kind kind;
   /// The message, the question or the file filter.
   QString text;
+  /// A message in an error box rather than a plain one.
+  bool isFailure = false;
+  /// The file box, when it is one.
+  const OpenFileBox* fileBox = nullptr;
 };
 
 /// When set, it answers in the person's place and no box opens. No result means no, or cancel.

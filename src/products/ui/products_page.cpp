@@ -140,9 +140,7 @@ void ProductsPage::fillLookups() {
   ISZQPASUTHD->fill(TProduktiDati::Projects());
 }
 
-void ProductsPage::paintMandatoryFields(const QColor& color) {
-  Tint({ISZQPASUTHD, ISNODALA, Produkts}, color);
-}
+void ProductsPage::paintMandatoryFields(const QColor& color) { Tint({ISNODALA, Produkts}, color); }
 
 void ProductsPage::STATUSSClick() {
   // Taken out of production, its works may no longer be given out.

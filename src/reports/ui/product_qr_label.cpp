@@ -15,13 +15,10 @@ constexpr double kLogoHeight = 30_mm;
 constexpr double kCodeSide = 100_mm;
 constexpr double kLineHeight = 9_mm;
 
-/// The bytes of the code: plain Latin letters, in the code page of Windows in Latvia.
+/// The bytes of the code: plain Latin letters, in the code page of Windows in Latvia; a letter
+/// that it lacks reads "?", and the label still prints.
 QByteArray CodeBytes(const QString& text) {
-  try {
-    return Encode(ToLatinLetters(text), Encoding::Win1257);
-  } catch (const Error&) {
-    throw Error{"Nevarēja izveidot QR kodu !!!"};
-  }
+  return EncodeLossy(ToLatinLetters(text), Encoding::Win1257);
 }
 
 }  // namespace

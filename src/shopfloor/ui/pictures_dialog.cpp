@@ -40,8 +40,7 @@ QString TAtteliEdit::selectedPath() const {
 }
 
 void TAtteliEdit::btAddAttelsClick() {
-  const auto file = AskFileToOpen("PNG faili (*.png *.PNG);;JPG faili (*.jpg *.JPG *.jpeg)", {},
-                                  "Kur atrodas preces attēla fails ?");
+  const auto file = OpenDialog1.ask();
   if (!file) return;
   if (!IsStorablePicturePath(*file)) {
     throw Refusal{"Attēla faila vārdā nedrīkst būt zīme | !!!"};

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "common/ui/picture_file_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -22,6 +23,7 @@ class TAtteliEdit : public Form {
   /// The selected path; empty when there is none.
   QString selectedPath() const;
 
+  OpenFileBox OpenDialog1 = PictureFileBox();
   QListWidget* shAtteliList = New<QListWidget>("shAtteliList");
   QPushButton* btAddAttels = NewButton("btAddAttels", "Pievienot", "add");
   QPushButton* btDelAttels = NewButton("btDelAttels", "Dzēst", "delete");

@@ -77,8 +77,7 @@ void TAgentiSar::btDeleteClick() {
            "DZĒŠANAS PAZIŅOJUMS")) {
     return;
   }
-  DeleteAgent(key);
-  delete selectedNode();
+  if (deleteOrTell([key] { DeleteAgent(key); })) delete selectedNode();
 }
 
 void TAgentiSar::btMekletClick() {

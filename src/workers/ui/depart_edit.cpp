@@ -16,6 +16,7 @@ Tn_departEdit::Tn_departEdit(QWidget* owner) : Form(owner, "Stacijas dati", Kind
       Row{Stretch{}, BtSave, BtClose},
   });
   setMinimumWidth(488);
+  TabOrder({edGNOS, ADRESE, TIRDZNADR, BtSave, BtClose, ISN, IEVDAT, BAZE_FLAG});
 
   Bind(edGNOS, N_DEPART, "GNOS");
   Bind(ADRESE, N_DEPART, "ADRESE");

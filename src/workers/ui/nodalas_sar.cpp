@@ -75,8 +75,7 @@ void TNodalasSar::btDzestClick() {
   checkDeletable(key, "Dzēst nedrīkst, dotajai stacijai ir pakārtotās stacijas !!!");
   const QString name = trimmedText(selectedNode());
   if (!Ask("Vai tiešām vēlaties dzēst " + name + " ?", "DZĒŠANAS PAZIŅOJUMS")) return;
-  DeleteStation(key, name);
-  delete selectedNode();
+  if (deleteOrTell([&] { DeleteStation(key, name); })) delete selectedNode();
 }
 
 void TNodalasSar::Prvietotdotogrupuuzpirmolmeni1Click() {

@@ -28,7 +28,8 @@ QToolButton* TreeWindow::addTool(const QString& name, const QString& caption, co
   auto* button = New<QToolButton>(name);
   button->setText(caption);
   button->setIcon(Icon(icon));
-  button->setToolTip(hint.isEmpty() ? caption : hint);
+  // A tooltip shows the caption as it is, so the mnemonic's mark goes.
+  button->setToolTip(hint.isEmpty() ? QString{caption}.remove('&') : hint);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
   button->setMinimumWidth(72);
@@ -91,6 +92,16 @@ void TreeWindow::checkDeletable(Key key, const QString& hasRowsUnder) const {
   if (key == 0) throw Refusal{"Nav datu, ko dzēst !!!"};
   if (key == kReservedRow) throw Refusal{"Tas ir sistēmas parametrs, dzēst nevar !!!"};
   if (HasRowsUnder(kind_.table, key)) throw Refusal{hasRowsUnder};
+}
+
+bool TreeWindow::deleteOrTell(const std::function<void()>& remove) {
+  try {
+    remove();
+    return true;
+  } catch (const Error& error) {
+    ShowMessage(MessageOf(error));
+    return false;
+  }
 }
 
 QString TreeWindow::trimmedText(const QTreeWidgetItem* node) {

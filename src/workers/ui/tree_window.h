@@ -2,6 +2,7 @@
 
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 
 #include "common/rights.h"
@@ -61,6 +62,8 @@ class TreeWindow : public Form {
   /// The refusals that edit and delete share: a missing node and the reserved row.
   void checkEditable(Key key) const;
   void checkDeletable(Key key, const QString& hasRowsUnder) const;
+  /// Runs the delete; a refusal is told in a plain box, not as a fault. False when refused.
+  static bool deleteOrTell(const std::function<void()>& remove);
 
   /// The node's text without blanks and control characters at its ends.
   static QString trimmedText(const QTreeWidgetItem* node);
