@@ -15,7 +15,7 @@
 namespace {
 
 /// How the person gets into the box before typing.
-enum class Into { Click, ClickYear, Tab, WholeText };
+enum class Into { Click, ClickYear, ClickFrame, Tab, WholeText };
 
 class TypedDates : public WindowTest {
  protected:
@@ -26,6 +26,10 @@ class TypedDates : public WindowTest {
     auto& box = control<QDateTimeEdit>(name);
     if (into == Into::Tab) {
       box.setFocus(Qt::TabFocusReason);
+    } else if (into == Into::ClickFrame) {
+      // The box's own frame, left of its text: neither the text nor the arrow.
+      const QRect text = box.findChild<QLineEdit*>()->geometry();
+      QTest::mouseClick(&box, Qt::LeftButton, {}, {text.left() - 1, text.center().y()});
     } else {
       // The mouse lands on the text, near its start or on the year.
       auto& text = *box.findChild<QLineEdit*>();
@@ -136,6 +140,9 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
        [this] { return savedTimeRecord("TIME_START").section(' ', 0, 0); }},
   };
   const std::vector<Typing> typings{
+      // A click changes no date, and the keys typed then are taken as after any other click.
+      {Into::ClickFrame, "18.03.2026", "", "18.03.2026"},
+      {Into::ClickFrame, "18.03.2026", "15.06.2027", "15.06.2027"},
       // The cursor stands before the day, and nothing is selected.
       {Into::Click, "01.03.2026", "15.06.2027", "15.06.2027"},
       {Into::Click, "01.03.2026", "29.02.2028", "29.02.2028"},
