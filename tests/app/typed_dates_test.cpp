@@ -8,6 +8,9 @@
 #include "calendar/ui/time_data.h"
 #include "calendar/ui/time_data_filtrs.h"
 #include "planning/ui/darbu_plans.h"
+#include "products/ui/produkti.h"
+#include "projects/ui/pasutijumi.h"
+#include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/standartizetas_atskaites.h"
 #include "support/window_test.h"
 #include "workers/ui/agents_edit.h"
@@ -80,6 +83,8 @@ struct Box {
   const char* name;
   std::function<void(std::optional<Moment> shown)> open;
   std::function<QString()> taken;
+  /// The window gives the box a day, and nobody can empty it.
+  bool alwaysADay = false;
 };
 
 struct Typing {
@@ -132,6 +137,68 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
          click("BtSave");
          return stored("SELECT STRADA_NO FROM N_AGENTS WHERE ISN = 101").value(0);
        }},
+      {"comparison window, period", "DatumsNo",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(DarbinProduktivSalidzin, owner()));
+         show("DatumsNo", day);
+       },
+       [this] {
+         click("btAtskVeidot");
+         return Shown(DarbinProduktivSalidzin->periodFrom());
+       },
+       true},
+      {"worker record, days off", "edDatums",
+       [this, show](std::optional<Moment> day) {
+         auto* record = new Tn_agentsEdit{owner()};
+         record->Isn = 101;
+         use(*record);
+         choose("pgLappuses", "Aizņemtie laiki");
+         show("edDatums", day);
+       },
+       [this] {
+         click("btAddDatums");
+         const QStringList lines = stored("SELECT NESTRADA_DATUMS FROM N_AGENTS WHERE ISN = 101")
+                                       .value(0)
+                                       .split('\n', Qt::SkipEmptyParts);
+         return lines.isEmpty() ? "NULL" : lines.last().section('|', 0, 0);
+       },
+       true},
+      {"project record", "edDatums",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(Pasutijumi, owner()));
+         clickRow("grdZQ_O_PASUT_HD", 0);
+         click("BtEdit");
+         show("edDatums", day);
+       },
+       [this] {
+         click("BtSave");
+         return stored("SELECT DATUMS FROM O_ZQ_PASUT_HD WHERE ISN = 101").value(0);
+       },
+       true},
+      {"project note", "edDatumsPiezimes",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(Pasutijumi, owner()));
+         clickRow("grdZQ_O_PASUT_HD", 1);
+         choose("pgProjekti", "Piezīmes");
+         click("btEditPiezimes");
+         show("edDatumsPiezimes", day);
+       },
+       [this] {
+         click("btSavePiezimes");
+         return stored("SELECT DATUMS FROM O_ZQ_PASUT_PIEZIMES WHERE ISZQPASUTHD = 102").value(0);
+       }},
+      {"product record, due day", "dtTermins",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(Produkti, owner()));
+         clickTitle("grdZQ_O_PRODUKTS", "Isn");
+         clickRow("grdZQ_O_PRODUKTS", 0);
+         click("btEditProdukts");
+         show("dtTermins", day);
+       },
+       [this] {
+         click("btSaveProdukts");
+         return stored("SELECT TERMINS FROM O_ZQ_PRODUKTS WHERE ISN = 101").value(0);
+       }},
       {"time record, start", "dtDatumsNo",
        [this, show](std::optional<Moment> day) {
          newTimeRecord();
@@ -162,6 +229,7 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
   };
   for (const Box& box : boxes) {
     for (const Typing& typing : typings) {
+      if (box.alwaysADay && !*typing.before) continue;
       const QString row = QString{box.kind} + ": " + typing.before + " + " + typing.keys;
       endProgram();
       const std::optional<Moment> before =
