@@ -12,6 +12,7 @@
 #include "projects/ui/pasutijumi.h"
 #include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/standartizetas_atskaites.h"
+#include "shopfloor/ui/refusal_dialog.h"
 #include "support/window_test.h"
 #include "workers/ui/agents_edit.h"
 
@@ -279,23 +280,69 @@ TEST_F(TypedDates, TabPassesAnEmptyDateBoxAndLeavesItEmpty) {
 }
 
 TEST_F(TypedDates, ATimeBoxHoldsWhatIsTypedAndANewRecordsEndTakesTodaysDay) {
-  const std::vector<std::tuple<Into, const char*, const char*, const char*>> typings{
-      {Into::Click, "16:30", "18.03.2026 16:30:00", ""},
-      {Into::Tab, "9:05:30", "18.03.2026 9:05:30", ""},
-      {Into::WholeText, "16:3", "18.03.2026 16:03:00", ""},
-      {Into::Click, "25:10", "NULL", "Ievadīts nekorekts laiks \"25:10:00\" !!!"},
-      {Into::Click, "", "NULL", ""},  // an end nobody touched leaves the record open
+  const std::vector<Box> boxes{
+      {"time record, end (H:mm:ss)", "dtTimeLidz",
+       [this](std::optional<Moment>) {
+         newTimeRecord();
+         EXPECT_EQ(text("dtDatumsNo"), "18.03.2026");
+         EXPECT_EQ(text("dtDatumsLidz"), "18.03.2026");
+         type("dtTimeNo", "8:00:00");
+       },
+       [this] { return savedTimeRecord("TIME_END"); }},
+      {"refused work, extra time (H:mm)", "dtLabosana",
+       [this](std::optional<Moment>) {
+         Db().execute("UPDATE O_ZQ_DARBI SET KONTROLE = 1 WHERE ISN = 1074");
+         auto* dialog = new TNepienemtEdit{owner()};
+         dialog->WorkIsn = 1074;
+         use(*dialog);
+         EXPECT_EQ(text("dtLabosana"), "2:00");
+       },
+       [this] {
+         click("btNepienemt");
+         return stored("SELECT KONTROLE_PAPILDLAIKS FROM O_ZQ_DARBI WHERE ISN = 1074")
+             .value(0)
+             .section(' ', 1);
+       }},
+      {"project record, stage time (HH:mm)", "dtStadijaLaiks",
+       [this](std::optional<Moment>) {
+         use(Ensure(Pasutijumi, owner()));
+         clickRow("grdZQ_O_PASUT_HD", 0);
+         click("BtEdit");
+         type("dtStadijaDatums", "20.03.2026");
+         type("dtStadijaLaiks", "10:00");
+       },
+       [this] {
+         click("BtSave");
+         return stored("SELECT STADIJA_DATUMS FROM O_ZQ_PASUT_HD WHERE ISN = 101").value(0);
+       }},
   };
-  for (const auto& [into, keys, end, refusal] : typings) {
+  const std::vector<std::tuple<const char*, Into, const char*, const char*, const char*>> typings{
+      {"dtTimeLidz", Into::Click, "16:30", "18.03.2026 16:30:00", ""},
+      {"dtTimeLidz", Into::Tab, "9:05:30", "18.03.2026 9:05:30", ""},
+      {"dtTimeLidz", Into::WholeText, "16:3", "18.03.2026 16:03:00", ""},
+      {"dtTimeLidz", Into::Click, "25:10", "NULL", "Ievadīts nekorekts laiks \"25:10:00\" !!!"},
+      {"dtTimeLidz", Into::Click, "", "NULL", ""},  // an end nobody touched leaves the record open
+      {"dtLabosana", Into::Click, "1:30", "1:30:00", ""},
+      {"dtLabosana", Into::Tab, "0:45", "0:45:00", ""},
+      {"dtLabosana", Into::WholeText, "7:5\t", "7:05:00", ""},
+      {"dtLabosana", Into::ClickFrame, "", "2:00:00", ""},
+      {"dtLabosana", Into::Click, "25:10", "2:00:00", "Ievadīts nekorekts laiks \"25:10\" !!!"},
+      {"dtStadijaLaiks", Into::Click, "8:15", "20.03.2026 8:15:00", ""},
+      {"dtStadijaLaiks", Into::Tab, "2359", "20.03.2026 23:59:00", ""},
+      {"dtStadijaLaiks", Into::WholeText, "07:5\t", "20.03.2026 7:05:00", ""},
+      {"dtStadijaLaiks", Into::Click, "24:00", "20.03.2026 10:00:00",
+       "Ievadīts nekorekts laiks \"24:00\" !!!"},
+  };
+  for (const auto& [name, into, keys, taken, refusal] : typings) {
+    const Box& box =
+        *std::ranges::find(boxes, QString{name}, [](const Box& box) { return box.name; });
+    const std::string row = std::string{box.kind} + ": " + keys;
     endProgram();
-    newTimeRecord();
-    EXPECT_EQ(text("dtDatumsNo"), "18.03.2026");
-    EXPECT_EQ(text("dtDatumsLidz"), "18.03.2026");
-    type("dtTimeNo", "8:00:00");
-    if (*keys) enter("dtTimeLidz", into, keys);
-    EXPECT_EQ(savedTimeRecord("TIME_END"), end) << keys;
+    box.open(std::nullopt);
+    if (*keys || into == Into::ClickFrame) enter(name, into, keys);
+    EXPECT_EQ(box.taken(), taken) << row;
     if (*refusal) {
-      EXPECT_THAT(messages(), Contains(QString{refusal})) << keys;
+      EXPECT_THAT(messages(), Contains(QString{refusal})) << row;
     }
     messages();
   }
