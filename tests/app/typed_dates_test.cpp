@@ -56,6 +56,13 @@ class TypedDates : public WindowTest {
     return day ? Value{*day}.format("dd.MM.yyyy") : "NULL";
   }
 
+  /// The record of worker 101.
+  void openWorker() {
+    auto* record = new Tn_agentsEdit{owner()};
+    record->Isn = 101;
+    use(*record);
+  }
+
   /// A new time record of the packer, with everything but the times chosen.
   void newTimeRecord() {
     lastRecord_ = stored("SELECT MAX(ISN) FROM O_ZQ_TIME").value(0).toInt();
@@ -129,9 +136,7 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
        }},
       {"worker record", "STRADA_NO",
        [this, show](std::optional<Moment> day) {
-         auto* record = new Tn_agentsEdit{owner()};
-         record->Isn = 101;
-         use(*record);
+         openWorker();
          show("STRADA_NO", day);
        },
        [this] {
@@ -150,9 +155,7 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
        true},
       {"worker record, days off", "edDatums",
        [this, show](std::optional<Moment> day) {
-         auto* record = new Tn_agentsEdit{owner()};
-         record->Isn = 101;
-         use(*record);
+         openWorker();
          choose("pgLappuses", "Aizņemtie laiki");
          show("edDatums", day);
        },
@@ -262,9 +265,7 @@ TEST_F(TypedDates, TheCalendarPicksTheDayThatItShows) {
 }
 
 TEST_F(TypedDates, TabPassesAnEmptyDateBoxAndLeavesItEmpty) {
-  auto* record = new Tn_agentsEdit{owner()};
-  record->Isn = 101;
-  use(*record);
+  openWorker();
   control("AMATS").setFocus(Qt::TabFocusReason);
   press(Qt::Key_Tab);
   EXPECT_EQ(focused(), "STRADA_NO");
