@@ -8,14 +8,18 @@
 #include "calendar/ui/time_data.h"
 #include "calendar/ui/time_data_filtrs.h"
 #include "planning/ui/darbu_plans.h"
+#include "products/ui/produkti.h"
+#include "projects/ui/pasutijumi.h"
+#include "reports/ui/darbin_produktiv_salidzin.h"
 #include "reports/ui/standartizetas_atskaites.h"
+#include "shopfloor/ui/refusal_dialog.h"
 #include "support/window_test.h"
 #include "workers/ui/agents_edit.h"
 
 namespace {
 
 /// How the person gets into the box before typing.
-enum class Into { Click, ClickYear, Tab, WholeText };
+enum class Into { Click, ClickYear, ClickFrame, Tab, WholeText };
 
 class TypedDates : public WindowTest {
  protected:
@@ -26,6 +30,10 @@ class TypedDates : public WindowTest {
     auto& box = control<QDateTimeEdit>(name);
     if (into == Into::Tab) {
       box.setFocus(Qt::TabFocusReason);
+    } else if (into == Into::ClickFrame) {
+      // The box's own frame, left of its text: neither the text nor the arrow.
+      const QRect text = box.findChild<QLineEdit*>()->geometry();
+      QTest::mouseClick(&box, Qt::LeftButton, {}, {text.left() - 1, text.center().y()});
     } else {
       // The mouse lands on the text, near its start or on the year.
       auto& text = *box.findChild<QLineEdit*>();
@@ -46,6 +54,13 @@ class TypedDates : public WindowTest {
 
   static QString Shown(const std::optional<Moment>& day) {
     return day ? Value{*day}.format("dd.MM.yyyy") : "NULL";
+  }
+
+  /// The record of worker 101.
+  void openWorker() {
+    auto* record = new Tn_agentsEdit{owner()};
+    record->Isn = 101;
+    use(*record);
   }
 
   /// A new time record of the packer, with everything but the times chosen.
@@ -76,6 +91,8 @@ struct Box {
   const char* name;
   std::function<void(std::optional<Moment> shown)> open;
   std::function<QString()> taken;
+  /// The window gives the box a day, and nobody can empty it.
+  bool alwaysADay = false;
 };
 
 struct Typing {
@@ -119,14 +136,72 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
        }},
       {"worker record", "STRADA_NO",
        [this, show](std::optional<Moment> day) {
-         auto* record = new Tn_agentsEdit{owner()};
-         record->Isn = 101;
-         use(*record);
+         openWorker();
          show("STRADA_NO", day);
        },
        [this] {
          click("BtSave");
          return stored("SELECT STRADA_NO FROM N_AGENTS WHERE ISN = 101").value(0);
+       }},
+      {"comparison window, period", "DatumsNo",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(DarbinProduktivSalidzin, owner()));
+         show("DatumsNo", day);
+       },
+       [this] {
+         click("btAtskVeidot");
+         return Shown(DarbinProduktivSalidzin->periodFrom());
+       },
+       true},
+      {"worker record, days off", "edDatums",
+       [this, show](std::optional<Moment> day) {
+         openWorker();
+         choose("pgLappuses", "Aizņemtie laiki");
+         show("edDatums", day);
+       },
+       [this] {
+         click("btAddDatums");
+         const QStringList lines = stored("SELECT NESTRADA_DATUMS FROM N_AGENTS WHERE ISN = 101")
+                                       .value(0)
+                                       .split('\n', Qt::SkipEmptyParts);
+         return lines.isEmpty() ? "NULL" : lines.last().section('|', 0, 0);
+       },
+       true},
+      {"project record", "edDatums",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(Pasutijumi, owner()));
+         clickRow("grdZQ_O_PASUT_HD", 0);
+         click("BtEdit");
+         show("edDatums", day);
+       },
+       [this] {
+         click("BtSave");
+         return stored("SELECT DATUMS FROM O_ZQ_PASUT_HD WHERE ISN = 101").value(0);
+       },
+       true},
+      {"project note", "edDatumsPiezimes",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(Pasutijumi, owner()));
+         clickRow("grdZQ_O_PASUT_HD", 1);
+         choose("pgProjekti", "Piezīmes");
+         click("btEditPiezimes");
+         show("edDatumsPiezimes", day);
+       },
+       [this] {
+         click("btSavePiezimes");
+         return stored("SELECT DATUMS FROM O_ZQ_PASUT_PIEZIMES WHERE ISZQPASUTHD = 102").value(0);
+       }},
+      {"product record, due day", "dtTermins",
+       [this, show](std::optional<Moment> day) {
+         use(Ensure(Produkti, owner()));
+         clickTitle("grdZQ_O_PRODUKTS", "Isn");
+         clickRow("grdZQ_O_PRODUKTS", 0);
+         click("btEditProdukts");
+         show("dtTermins", day);
+       },
+       [this] {
+         click("btSaveProdukts");
+         return stored("SELECT TERMINS FROM O_ZQ_PRODUKTS WHERE ISN = 101").value(0);
        }},
       {"time record, start", "dtDatumsNo",
        [this, show](std::optional<Moment> day) {
@@ -136,6 +211,9 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
        [this] { return savedTimeRecord("TIME_START").section(' ', 0, 0); }},
   };
   const std::vector<Typing> typings{
+      // A click changes no date, and the keys typed then are taken as after any other click.
+      {Into::ClickFrame, "18.03.2026", "", "18.03.2026"},
+      {Into::ClickFrame, "18.03.2026", "15.06.2027", "15.06.2027"},
       // The cursor stands before the day, and nothing is selected.
       {Into::Click, "01.03.2026", "15.06.2027", "15.06.2027"},
       {Into::Click, "01.03.2026", "29.02.2028", "29.02.2028"},
@@ -155,6 +233,7 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
   };
   for (const Box& box : boxes) {
     for (const Typing& typing : typings) {
+      if (box.alwaysADay && !*typing.before) continue;
       const QString row = QString{box.kind} + ": " + typing.before + " + " + typing.keys;
       endProgram();
       const std::optional<Moment> before =
@@ -186,9 +265,7 @@ TEST_F(TypedDates, TheCalendarPicksTheDayThatItShows) {
 }
 
 TEST_F(TypedDates, TabPassesAnEmptyDateBoxAndLeavesItEmpty) {
-  auto* record = new Tn_agentsEdit{owner()};
-  record->Isn = 101;
-  use(*record);
+  openWorker();
   control("AMATS").setFocus(Qt::TabFocusReason);
   press(Qt::Key_Tab);
   EXPECT_EQ(focused(), "STRADA_NO");
@@ -204,23 +281,69 @@ TEST_F(TypedDates, TabPassesAnEmptyDateBoxAndLeavesItEmpty) {
 }
 
 TEST_F(TypedDates, ATimeBoxHoldsWhatIsTypedAndANewRecordsEndTakesTodaysDay) {
-  const std::vector<std::tuple<Into, const char*, const char*, const char*>> typings{
-      {Into::Click, "16:30", "18.03.2026 16:30:00", ""},
-      {Into::Tab, "9:05:30", "18.03.2026 9:05:30", ""},
-      {Into::WholeText, "16:3", "18.03.2026 16:03:00", ""},
-      {Into::Click, "25:10", "NULL", "Ievadīts nekorekts laiks \"25:10:00\" !!!"},
-      {Into::Click, "", "NULL", ""},  // an end nobody touched leaves the record open
+  const std::vector<Box> boxes{
+      {"time record, end (H:mm:ss)", "dtTimeLidz",
+       [this](std::optional<Moment>) {
+         newTimeRecord();
+         EXPECT_EQ(text("dtDatumsNo"), "18.03.2026");
+         EXPECT_EQ(text("dtDatumsLidz"), "18.03.2026");
+         type("dtTimeNo", "8:00:00");
+       },
+       [this] { return savedTimeRecord("TIME_END"); }},
+      {"refused work, extra time (H:mm)", "dtLabosana",
+       [this](std::optional<Moment>) {
+         Db().execute("UPDATE O_ZQ_DARBI SET KONTROLE = 1 WHERE ISN = 1074");
+         auto* dialog = new TNepienemtEdit{owner()};
+         dialog->WorkIsn = 1074;
+         use(*dialog);
+         EXPECT_EQ(text("dtLabosana"), "2:00");
+       },
+       [this] {
+         click("btNepienemt");
+         return stored("SELECT KONTROLE_PAPILDLAIKS FROM O_ZQ_DARBI WHERE ISN = 1074")
+             .value(0)
+             .section(' ', 1);
+       }},
+      {"project record, stage time (HH:mm)", "dtStadijaLaiks",
+       [this](std::optional<Moment>) {
+         use(Ensure(Pasutijumi, owner()));
+         clickRow("grdZQ_O_PASUT_HD", 0);
+         click("BtEdit");
+         type("dtStadijaDatums", "20.03.2026");
+         type("dtStadijaLaiks", "10:00");
+       },
+       [this] {
+         click("BtSave");
+         return stored("SELECT STADIJA_DATUMS FROM O_ZQ_PASUT_HD WHERE ISN = 101").value(0);
+       }},
   };
-  for (const auto& [into, keys, end, refusal] : typings) {
+  const std::vector<std::tuple<const char*, Into, const char*, const char*, const char*>> typings{
+      {"dtTimeLidz", Into::Click, "16:30", "18.03.2026 16:30:00", ""},
+      {"dtTimeLidz", Into::Tab, "9:05:30", "18.03.2026 9:05:30", ""},
+      {"dtTimeLidz", Into::WholeText, "16:3", "18.03.2026 16:03:00", ""},
+      {"dtTimeLidz", Into::Click, "25:10", "NULL", "Ievadīts nekorekts laiks \"25:10:00\" !!!"},
+      {"dtTimeLidz", Into::Click, "", "NULL", ""},  // an end nobody touched leaves the record open
+      {"dtLabosana", Into::Click, "1:30", "1:30:00", ""},
+      {"dtLabosana", Into::Tab, "0:45", "0:45:00", ""},
+      {"dtLabosana", Into::WholeText, "7:5\t", "7:05:00", ""},
+      {"dtLabosana", Into::ClickFrame, "", "2:00:00", ""},
+      {"dtLabosana", Into::Click, "25:10", "2:00:00", "Ievadīts nekorekts laiks \"25:10\" !!!"},
+      {"dtStadijaLaiks", Into::Click, "8:15", "20.03.2026 8:15:00", ""},
+      {"dtStadijaLaiks", Into::Tab, "2359", "20.03.2026 23:59:00", ""},
+      {"dtStadijaLaiks", Into::WholeText, "07:5\t", "20.03.2026 7:05:00", ""},
+      {"dtStadijaLaiks", Into::Click, "24:00", "20.03.2026 10:00:00",
+       "Ievadīts nekorekts laiks \"24:00\" !!!"},
+  };
+  for (const auto& [name, into, keys, taken, refusal] : typings) {
+    const Box& box =
+        *std::ranges::find(boxes, QString{name}, [](const Box& box) { return box.name; });
+    const std::string row = std::string{box.kind} + ": " + keys;
     endProgram();
-    newTimeRecord();
-    EXPECT_EQ(text("dtDatumsNo"), "18.03.2026");
-    EXPECT_EQ(text("dtDatumsLidz"), "18.03.2026");
-    type("dtTimeNo", "8:00:00");
-    if (*keys) enter("dtTimeLidz", into, keys);
-    EXPECT_EQ(savedTimeRecord("TIME_END"), end) << keys;
+    box.open(std::nullopt);
+    if (*keys || into == Into::ClickFrame) enter(name, into, keys);
+    EXPECT_EQ(box.taken(), taken) << row;
     if (*refusal) {
-      EXPECT_THAT(messages(), Contains(QString{refusal})) << keys;
+      EXPECT_THAT(messages(), Contains(QString{refusal})) << row;
     }
     messages();
   }

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/seat/clock.h"
 #include "platform/ui/messages.h"
@@ -62,6 +64,16 @@ QChar SeparatorOf(const QDateTimeEdit& picker) {
     if (!character.isLetter()) return character;
   }
   return '.';
+}
+
+/// Whether the point is on the arrow that opens a picker's calendar.
+bool OnArrow(const QDateTimeEdit& picker, QPoint point) {
+  QStyleOptionComboBox option;
+  option.initFrom(&picker);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  return picker.style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, &picker) ==
+         QStyle::SC_ComboBoxArrow;
 }
 
 bool IsDigit(const QString& text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
@@ -223,6 +235,12 @@ template <class Picker>
 void Typed<Picker>::mousePressEvent(QMouseEvent* event) {
   settleShowing();
   partChosen_ = false;
+  // A picker with a calendar takes a press on its frame for one on a step button; only its arrow
+  // does anything, and a press elsewhere just gives it the focus.
+  if (this->calendarPopup() && !OnArrow(*this, event->position().toPoint())) {
+    event->accept();
+    return;
+  }
   Picker::mousePressEvent(event);
 }
 

@@ -92,12 +92,13 @@ void TDarbinProduktivSalidzin::btAtlaseClick() {
   RefreshComparison();
 }
 
+Moment TDarbinProduktivSalidzin::periodFrom() const { return DatumsNo->day().value_or(Today()); }
+Moment TDarbinProduktivSalidzin::periodTo() const { return DatumsLidz->day().value_or(Today()); }
+
 void TDarbinProduktivSalidzin::RefreshComparison() {
   const QString workers =
       AtlaseAtsk->choice(SelectionPage::Workers).condition("O_ZQ_TIME.ISAGENTS");
-  qAtskaite.open(
-      ProductivityComparisonSql(workers),
-      PeriodParams(DatumsNo->day().value_or(Today()), DatumsLidz->day().value_or(Today())));
+  qAtskaite.open(ProductivityComparisonSql(workers), PeriodParams(periodFrom(), periodTo()));
 }
 
 CellStyle TDarbinProduktivSalidzin::grdZQDarbuPlansDrawColumnCell(const Record& row) const {

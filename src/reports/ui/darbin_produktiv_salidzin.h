@@ -17,6 +17,9 @@ class TDarbinProduktivSalidzin : public Form {
 
   /// Reads the rows again, for the period and the workers chosen.
   void RefreshComparison();
+  /// The period that the rows are read for.
+  Moment periodFrom() const;
+  Moment periodTo() const;
 
  private:
   void loadSettings();

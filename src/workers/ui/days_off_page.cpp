@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+#include "platform/base/error.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/layout.h"
 #include "workers/agents.h"
@@ -33,9 +34,7 @@ DaysOffPage::DaysOffPage(Dataset& record) : Panel("tabAiznemtLaiki"), N_AGENTS(r
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   lstBloketDatumi->setFont(fixed);
   lstBloketNedela->setFont(fixed);
-  edDatums->setDisplayFormat("dd.MM.yyyy");
-  edDatums->setCalendarPopup(true);
-  edDatums->setDate(ToQDate(Today()));
+  edDatums->setDay(Today());
   for (QComboBox* from : {cmbLaiksNo, cmbNedLaiksNo}) Offer(from, kDayOffHours, "9:00");
   for (QComboBox* to : {cmbLaiksLidz, cmbNedLaiksLidz}) Offer(to, kDayOffHours, "15:00");
   Offer(cmbNedelasDienas, kWeekdayNames, kWeekdayNames.front());
@@ -71,8 +70,9 @@ void DaysOffPage::LoadBlockedWeekdaysList() {
 }
 
 void DaysOffPage::btAddDatumsClick() {
-  const std::optional<Moment> day =
-      chkVisiDatumi->isChecked() ? std::nullopt : std::optional{FromQDate(edDatums->date())};
+  if (const auto refused = edDatums->settle()) throw Refusal{*refused, edDatums->objectName()};
+  const std::optional<Moment> day = chkVisiDatumi->isChecked() ? std::nullopt : edDatums->day();
+  if (!chkVisiDatumi->isChecked() && !day) return;  // stepped down past its first day, it is empty
   add(kDatedField, DatedLine(day, HoursOf(chkVisiLaiki, cmbLaiksNo, cmbLaiksLidz)));
   LoadBlockedDatesList();
 }

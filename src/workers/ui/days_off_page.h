@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDateEdit>
 #include <QListWidget>
 #include <functional>
 
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/date_edit.h"
 #include "platform/ui/wiring.h"
 #include "workers/days_off.h"
 
@@ -37,7 +37,7 @@ class DaysOffPage : public Panel {
   std::vector<DayOffItem> weekly_;
 
   QListWidget* lstBloketDatumi = New<QListWidget>("lstBloketDatumi");
-  QDateEdit* edDatums = New<QDateEdit>("edDatums");
+  DateEdit* edDatums = New<DateEdit>("edDatums");
   QCheckBox* chkVisiDatumi = New<QCheckBox>("chkVisiDatumi", "Visi");
   QComboBox* cmbLaiksNo = New<QComboBox>("cmbLaiksNo");
   QComboBox* cmbLaiksLidz = New<QComboBox>("cmbLaiksLidz");
