@@ -19,7 +19,7 @@
 namespace {
 
 /// How the person gets into the box before typing.
-enum class Into { Click, ClickYear, ClickFrame, Tab, WholeText };
+enum class Into { Click, ClickMonth, ClickYear, ClickFrame, Tab, WholeText };
 
 class TypedDates : public WindowTest {
  protected:
@@ -35,9 +35,11 @@ class TypedDates : public WindowTest {
       const QRect text = box.findChild<QLineEdit*>()->geometry();
       QTest::mouseClick(&box, Qt::LeftButton, {}, {text.left() - 1, text.center().y()});
     } else {
-      // The mouse lands on the text, near its start or on the year.
+      // The mouse lands on the text: near its start, on the month or on the year.
       auto& text = *box.findChild<QLineEdit*>();
-      const int x = into == Into::ClickYear ? text.width() - 6 : 4;
+      const int x = into == Into::ClickYear    ? text.width() - 6
+                    : into == Into::ClickMonth ? text.fontMetrics().horizontalAdvance("00.0") + 3
+                                               : 4;
       QTest::mouseClick(&text, Qt::LeftButton, {}, {x, text.height() / 2});
       if (into == Into::WholeText) press(Qt::Key_A, Qt::ControlModifier);
     }
@@ -222,6 +224,12 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
       {Into::WholeText, "30.04.2026", "31032026", "31.03.2026"},
       {Into::ClickYear, "", "15.06.2027", "15.06.2027"},
       {Into::ClickYear, "30.04.2026", "29.02.2028", "29.02.2028"},
+      // A few digits alone change the part that was clicked, and only that part.
+      {Into::ClickYear, "30.04.2026", "2027\t", "30.04.2027"},
+      {Into::ClickYear, "30.04.2026", "2012\t", "30.04.2012"},
+      {Into::ClickMonth, "18.03.2026", "04\t", "18.04.2026"},
+      {Into::ClickMonth, "31.03.2026", "04\t", "31.03.2026",
+       "Ievadīts nekorekts datums \"31.04.2026\" !!!"},
       {Into::Click, "30.04.2026", "31.03\t", "31.03.2026"},
       {Into::Tab, "", "^", "18.03.2026"},
       {Into::Tab, "30.04.2026", "31.03.2026^", "31.03.2027"},

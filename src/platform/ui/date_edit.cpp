@@ -88,8 +88,9 @@ Typed<Picker>::Typed() {
 template <class Picker>
 std::optional<QString> Typed<Picker>::settle() {
   if (!entry_) return std::nullopt;
+  const bool fits = moveToClickedPart();
   const QString typed = entryText().first;
-  const QDateTime value = typedValue();
+  const QDateTime value = fits ? typedValue() : QDateTime{};
   const int last = std::min(entry_->current, this->sectionCount() - 1);
   entry_.reset();
   if (!value.isValid() || !exists(value)) {
@@ -105,6 +106,29 @@ std::optional<QString> Typed<Picker>::settle() {
 template <class Picker>
 void Typed<Picker>::settleShowing() {
   if (const auto refused = settle()) ShowMessage(*refused);
+}
+
+template <class Picker>
+bool Typed<Picker>::moveToClickedPart() {
+  // A whole value, or one typed with separators, reads from the first part wherever the click
+  // was. A few digits alone belong to the part that was clicked: "2027" on the year is the year,
+  // "04" on the month the month.
+  Entry& entry = *entry_;
+  const int count = this->sectionCount();
+  if (entry.current == count || entry.separated || !entry.clicked ||
+      *entry.clicked <= entry.first) {
+    return true;
+  }
+  QString typed = entry.keys;
+  entry.digits.assign(count, QString{});
+  entry.first = entry.current = *entry.clicked;
+  for (; !typed.isEmpty(); ++entry.current) {
+    if (entry.current == count) return false;
+    const int width = WidthOf(this->sectionAt(entry.current));
+    entry.digits[entry.current] = typed.first(std::min<qsizetype>(width, typed.size()));
+    typed.remove(0, width);
+  }
+  return true;
 }
 
 template <class Picker>
@@ -139,12 +163,14 @@ void Typed<Picker>::typeDigit(QChar digit) {
     entry_ = Entry{.first = partChosen_ ? std::max(this->currentSectionIndex(), 0) : 0};
     entry_->current = entry_->first;
     entry_->digits.resize(count);
-    partChosen_ = false;
+    if (clicked_) entry_->clicked = std::max(this->currentSectionIndex(), 0);
+    partChosen_ = clicked_ = false;
   }
   Entry& entry = *entry_;
   const Section section = this->sectionAt(entry.current);
   QString& part = entry.digits[entry.current];
   part += digit;
+  entry.keys += digit;
   if (part.size() == WidthOf(section) || (part.size() == 1 && EndsEarly(section, digit))) {
     part = part.rightJustified(WidthOf(section), '0');
     ++entry.current;
@@ -160,6 +186,7 @@ void Typed<Picker>::typeSeparator() {
   QString& part = entry.digits[entry.current];
   // After a full part the separator is only typed out of habit; a year ends by its four digits.
   if (part.isEmpty() || section == QDateTimeEdit::YearSection) return;
+  entry.separated = true;
   part = part.rightJustified(WidthOf(section), '0');
   if (++entry.current == this->sectionCount()) return settleShowing();
   showEntry();
@@ -170,6 +197,7 @@ void Typed<Picker>::erase() {
   Entry& entry = *entry_;
   if (entry.digits[entry.current].isEmpty() && entry.current > entry.first) --entry.current;
   entry.digits[entry.current].chop(1);
+  entry.keys.chop(1);
   if (entry.current == entry.first && entry.digits[entry.current].isEmpty()) {
     entry_.reset();
     return showValue();
@@ -247,6 +275,7 @@ void Typed<Picker>::mousePressEvent(QMouseEvent* event) {
 template <class Picker>
 void Typed<Picker>::focusInEvent(QFocusEvent* event) {
   partChosen_ = false;
+  clicked_ = event->reason() == Qt::MouseFocusReason;
   Picker::focusInEvent(event);
 }
 
@@ -282,6 +311,7 @@ bool Typed<Picker>::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     settleShowing();
     partChosen_ = false;
+    clicked_ = true;
   }
   return Picker::eventFilter(watched, event);
 }

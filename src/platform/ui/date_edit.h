@@ -40,6 +40,11 @@ class Typed : public Picker {
     int first = 0;
     int current = 0;
     std::vector<QString> digits;
+    /// The part that a click put the cursor in, when typing began after a click.
+    std::optional<int> clicked;
+    /// The digits as typed, before any part was padded.
+    QString keys;
+    bool separated = false;
   };
 
   void typeDigit(QChar digit);
@@ -55,10 +60,14 @@ class Typed : public Picker {
     return !this->specialValueText().isEmpty() && this->dateTime() == this->minimumDateTime();
   }
   QDateTime typedValue() const;
+  /// Gives a few digits typed after a click to the part clicked; false when they overflow it.
+  bool moveToClickedPart();
 
   std::optional<Entry> entry_;
   /// Tab chose a part inside the picker: typing starts there.
   bool partChosen_ = false;
+  /// The mouse put the cursor where it stands.
+  bool clicked_ = false;
 };
 
 /// A date picker that can be empty. Typing into an empty one starts from today.
