@@ -23,6 +23,8 @@
 #include "products/ui/produkti.h"
 #include "projects/ui/pasutijumi.h"
 #include "setup/setup_command.h"
+#include "shopfloor/ui/work_control_window.h"
+#include "shopfloor/ui/worker_terminal.h"
 #include "support/person.h"
 #include "support/shop_test.h"
 #include "workers/ui/agenti_sar.h"
@@ -347,6 +349,46 @@ void Products(EveryCommand& person, int row, const QString& page = "Produkti") {
 }
 void TimeRecords(EveryCommand& person) { person.use(Ensure(TimeData, person.owner())); }
 
+/// The worker terminal, where the worker swipes a card.
+void Terminal(EveryCommand& person, const QString& card) {
+  person.use(Ensure(DarbinekuEkrans, person.owner()));
+  person.swipe(card);
+}
+/// Work control, where the controller Inese Šmite picks the roof panel's boarding, work 1074.
+void WorkControl(EveryCommand& person) {
+  person.use(Ensure(DarbuKontrole, person.owner()));
+  person.choose("ISDARBINIEKS", "Inese Šmite");
+  const QStringList works = person.column("grdZQDarbuKontrole", "Darba nosaukums");
+  const QStringList products = person.column("grdZQDarbuKontrole", "Produkts");
+  for (qsizetype row = 0; row < works.size(); ++row) {
+    if (works[row] == "Apšūšana" && products[row] == "Pārseguma panelis")
+      person.clickRow("grdZQDarbuKontrole", static_cast<int>(row));
+  }
+}
+/// The sawyer Andris Kalniņš has started his work, and it is 15:00.
+void AtWorkSince9(EveryCommand& person) {
+  Terminal(person, "111");
+  person.click("btDarbuSaku");
+  person.at("18.03.2026 15:00");
+  person.swipe("111");
+}
+
+/// A picture of one pixel.
+constexpr auto kPicture =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg"
+    "==";
+
+/// Attaches a drawing to the record being edited, in the dialog of its files.
+void AttachFile(EveryCommand& person) {
+  const QString drawing = person.writeFile("rasejums.pdf", "%PDF");
+  person.inNextDialog([&person, drawing] {
+    person.type("edKatalogs", "Rasējumi");
+    person.answerWith(drawing);
+    person.click("btAdd");
+  });
+  person.click("btFaili");
+}
+
 void FillSettings(EveryCommand& person) {
   person.use(Ensure(SysCon, person.owner()));
   person.type("ZQ_MEN_STUNDAS", "160");
@@ -367,6 +409,13 @@ std::function<void(EveryCommand&)> InDialog(const QString& button,
 std::function<void(EveryCommand&)> Click(const QString& button) {
   return [button](EveryCommand& person) { person.click(button); };
 }
+/// The sawyer swipes his card at the terminal, and presses the button.
+std::function<void(EveryCommand&)> SwipeAnd(const QString& button) {
+  return [button](EveryCommand& person) {
+    person.swipe("111");
+    person.click(button);
+  };
+}
 /// Says yes to the question that the button asks.
 std::function<void(EveryCommand&)> Confirmed(const QString& button) {
   return [button](EveryCommand& person) {
@@ -376,6 +425,41 @@ std::function<void(EveryCommand&)> Confirmed(const QString& button) {
 }
 
 const Command kCommands[] = {
+    // The shop floor: the worker terminal, which after a failure waits for the card again, and
+    // work control.
+    {"WorkStart",
+     [](EveryCommand& p) {
+       // The plan gave the work to another team, which now gets the sawyers' next work.
+       Db().execute("UPDATE O_ZQ_DARBUPLANS SET ISKOMANDA = 104 WHERE ISZQDARBS = 1101");
+       Terminal(p, "111");
+     },
+     Click("btDarbuSaku"), Whole::AtOnce, SwipeAnd("btDarbuSaku")},
+    {"ToControl", AtWorkSince9, Click("btKontrole"), Whole::AtOnce, SwipeAnd("btKontrole")},
+    {"EndOfDay", AtWorkSince9, Click("btDienasBeigas"), Whole::AtOnce, SwipeAnd("btDienasBeigas")},
+    {"Accept",
+     [](EveryCommand& p) {
+       // The plan had the work end tomorrow, so that its acceptance recalculates the plan.
+       Db().execute(
+           "UPDATE O_ZQ_DARBUPLANS SET TIME_END = '19.03.2026 10:00' WHERE ISZQDARBS = 1074");
+       for (const auto* worker : {"141", "142"}) {
+         Terminal(p, worker);
+         p.click("btDarbuSaku");
+       }
+       p.at("18.03.2026 15:00");
+       WorkControl(p);
+     },
+     Confirmed("btPienemt")},
+    {"Refuse", WorkControl,
+     InDialog("btNepienemt", [](EveryCommand& p) { p.click("btNepienemt"); })},
+    {"CancelControl", WorkControl, Click("btAtceltKontroli")},
+    {"WorkPictures", WorkControl,
+     InDialog("btAtteli",
+              [](EveryCommand& p) {
+                p.answerWith("/bildes/siena.png");
+                p.click("btAddAttels");
+                p.click("btSave");
+              })},
+
     // The catalogue: goods and their groups.
     {"GoodsSave",
      [](EveryCommand& p) {
@@ -384,6 +468,15 @@ const Command kCommands[] = {
        p.choose("Lappuses", "Dati");
        p.type("GNOS", "Brusa C24 45x220");
        p.type("PARDCENA1", "5.5");
+     },
+     Click("btSaveDati")},
+    {"GoodsPicture",
+     [](EveryCommand& p) {
+       Catalogue(p, "Kokmateriāli");
+       p.clickRow("grdN_KLPREC", 1);
+       p.choose("Lappuses", "Dati");
+       p.answerWith(p.writeFile("osb.png", QByteArray::fromBase64(kPicture)));
+       p.click("Image1");
      },
      Click("btSaveDati")},
     {"GoodsNew",
@@ -505,8 +598,7 @@ const Command kCommands[] = {
               [](EveryCommand& p) {
                 p.type("edGNOS", "Uldis Žagars 2");
                 p.click("BtSave");
-              }),
-     Whole::InSteps},
+              })},
     {"TeamWorks", [](EveryCommand& p) { Workers(p, "Zāģētāji"); },
      InDialog("btEdit",
               [](EveryCommand& p) {
@@ -638,15 +730,9 @@ const Command kCommands[] = {
      Confirmed("BtDelete")},
     {"FilesAttach",
      [](EveryCommand& p) {
-       const QString drawing = p.writeFile("rasejums.pdf", "%PDF");
        Projects(p, 1);
        p.click("BtEdit");
-       p.inNextDialog([&p, drawing] {
-         p.type("edKatalogs", "Rasējumi");
-         p.answerWith(drawing);
-         p.click("btAdd");
-       });
-       p.click("btFaili");
+       AttachFile(p);
      },
      Click("BtSave")},
     {"NoteNew",
@@ -698,6 +784,13 @@ const Command kCommands[] = {
        Products(p, 11);
        p.click("btEditProdukts");
        p.click("VAR_DARBU");
+     },
+     Click("btSaveProdukts")},
+    {"ProductFilesAttach",
+     [](EveryCommand& p) {
+       Products(p, 7);
+       p.click("btEditProdukts");
+       AttachFile(p);
      },
      Click("btSaveProdukts")},
     {"ProductCopy", [](EveryCommand& p) { Products(p, 7); }, Click("btCopyProdukts")},
