@@ -67,8 +67,6 @@ struct Command {
 
 void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
 
-constexpr auto kInjectedFailure = "injected failure";
-
 /// What one committed step of a clean run did: the rows it took away and those it put in.
 struct Step {
   Contents removed, added;
@@ -213,12 +211,6 @@ class EveryCommand : public SeatTest, public Person, public testing::WithParamIn
     act();
     Connection::observer = nullptr;
     return statements;
-  }
-  /// The n-th statement from now fails, once; the first is 1.
-  static void failStatementNumber(int n) {
-    Connection::observer = [n](const QString&) mutable {
-      if (--n == 0) throw DatabaseError{kInjectedFailure};
-    };
   }
 
   /// Clicks the button, unless a message has just told the person that the command failed.
@@ -416,6 +408,21 @@ std::function<void(EveryCommand&)> SwipeAnd(const QString& button) {
     person.click(button);
   };
 }
+/// Types the text into the field, and clicks the button.
+std::function<void(EveryCommand&)> Typed(const QString& field, const QString& text,
+                                         const QString& button) {
+  return [field, text, button](EveryCommand& person) {
+    person.type(field, text);
+    person.click(button);
+  };
+}
+/// Drags the node of the tree onto the other, and says yes to the move.
+std::function<void(EveryCommand&)> DraggedUnder(const QString& node, const QString& under) {
+  return [node, under](EveryCommand& person) {
+    person.answerYes();
+    person.drag("TreeView1", node, under);
+  };
+}
 /// Says yes to the question that the button asks.
 std::function<void(EveryCommand&)> Confirmed(const QString& button) {
   return [button](EveryCommand& person) {
@@ -551,11 +558,7 @@ const Command kCommands[] = {
                 p.click("btSave");
               })},
     {"ClientSave", [](EveryCommand& p) { Clients(p, "Bērziņa Ilze"); },
-     InDialog("EditN_KLIENT",
-              [](EveryCommand& p) {
-                p.type("PILSETA", "Rīga");
-                p.click("btSave");
-              })},
+     InDialog("EditN_KLIENT", Typed("PILSETA", "Rīga", "btSave"))},
     {"ClientCopy", [](EveryCommand& p) { Clients(p, "Čiekuru nami, SIA"); },
      InDialog("KopJaunKlients",
               [](EveryCommand& p) {
@@ -581,24 +584,11 @@ const Command kCommands[] = {
               }),
      Whole::InSteps},
     {"TeamMemberNew", [](EveryCommand& p) { Workers(p, "Zāģētāji"); },
-     InDialog("btNewSub",
-              [](EveryCommand& p) {
-                p.type("edGNOS", "Jānis Zāģis");
-                p.click("BtSave");
-              }),
-     Whole::InSteps},
+     InDialog("btNewSub", Typed("edGNOS", "Jānis Zāģis", "BtSave")), Whole::InSteps},
     {"WorkerSave", [](EveryCommand& p) { Workers(p, "Uldis Žagars"); },
-     InDialog("btEdit",
-              [](EveryCommand& p) {
-                p.type("STUNDAS_LIKME", "8,5");
-                p.click("BtSave");
-              })},
+     InDialog("btEdit", Typed("STUNDAS_LIKME", "8,5", "BtSave"))},
     {"WorkerCopy", [](EveryCommand& p) { Workers(p, "Uldis Žagars"); },
-     InDialog("btCopy",
-              [](EveryCommand& p) {
-                p.type("edGNOS", "Uldis Žagars 2");
-                p.click("BtSave");
-              })},
+     InDialog("btCopy", Typed("edGNOS", "Uldis Žagars 2", "BtSave"))},
     {"TeamWorks", [](EveryCommand& p) { Workers(p, "Zāģētāji"); },
      InDialog("btEdit",
               [](EveryCommand& p) {
@@ -625,27 +615,13 @@ const Command kCommands[] = {
        Workers(p, "Māceklis");
      },
      Click("btDelete")},
-    {"WorkerMove", [](EveryCommand& p) { Workers(p); },
-     [](EveryCommand& p) {
-       p.answerYes();
-       p.drag("TreeView1", "Uldis Žagars", "Zāģētāji");
-     }},
+    {"WorkerMove", [](EveryCommand& p) { Workers(p); }, DraggedUnder("Uldis Žagars", "Zāģētāji")},
 
     // Stations and stores.
     {"StationNew", [](EveryCommand& p) { Stations(p); },
-     InDialog("btNew",
-              [](EveryCommand& p) {
-                p.type("edGNOS", "Logu līnija");
-                p.click("BtSave");
-              }),
-     Whole::InSteps},
+     InDialog("btNew", Typed("edGNOS", "Logu līnija", "BtSave")), Whole::InSteps},
     {"StationNewUnder", [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
-     InDialog("btJaunsZemTekosa",
-              [](EveryCommand& p) {
-                p.type("edGNOS", "Sienu līnija 2");
-                p.click("BtSave");
-              }),
-     Whole::InSteps},
+     InDialog("btJaunsZemTekosa", Typed("edGNOS", "Sienu līnija 2", "BtSave")), Whole::InSteps},
     {"StationSave", [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
      InDialog("btEdit",
               [](EveryCommand& p) {
@@ -660,10 +636,7 @@ const Command kCommands[] = {
      },
      Confirmed("btDzest")},
     {"StationMove", [](EveryCommand& p) { Stations(p); },
-     [](EveryCommand& p) {
-       p.answerYes();
-       p.drag("TreeView1", "Gatavā produkcija", "Sienu līnija");
-     }},
+     DraggedUnder("Gatavā produkcija", "Sienu līnija")},
     {"StationToTop",
      [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
      Confirmed("Prvietotdotogrupuuzpirmolmeni1"),
@@ -673,24 +646,11 @@ const Command kCommands[] = {
 
     // Project stages.
     {"StageNew", [](EveryCommand& p) { Stages(p); },
-     InDialog("btJauns",
-              [](EveryCommand& p) {
-                p.type("GNOS", "Montāža");
-                p.click("btSave");
-              })},
+     InDialog("btJauns", Typed("GNOS", "Montāža", "btSave"))},
     {"StageSave", [](EveryCommand& p) { Stages(p, "Projektēšana"); },
-     InDialog("btLabot",
-              [](EveryCommand& p) {
-                p.type("GNOS", "Projektēšana un tāme");
-                p.click("btSave");
-              })},
+     InDialog("btLabot", Typed("GNOS", "Projektēšana un tāme", "btSave"))},
     {"StageCopy", [](EveryCommand& p) { Stages(p, "Projektēšana"); },
-     InDialog("btKopet",
-              [](EveryCommand& p) {
-                p.type("GNOS", "Projektēšana 2");
-                p.click("btSave");
-              }),
-     Whole::InSteps},
+     InDialog("btKopet", Typed("GNOS", "Projektēšana 2", "btSave")), Whole::InSteps},
     {"StageDelete",
      [](EveryCommand& p) {
        EveryCommand::insert("N_ZQ_STADIJA", {{"KODS", "9"}, {"GNOS", "Lieka"}});
@@ -772,6 +732,16 @@ const Command kCommands[] = {
      Confirmed("btDeleteSpec")},
 
     // Products, their works and materials.
+    {"ProductNew",
+     [](EveryCommand& p) {
+       Products(p, 0);
+       p.click("btNewProdukts");
+       p.choose("ISZQPASUTHD", "Ģimenes māja \"Liepas\"");
+       PickFromCatalogue(p, "btProdukts", "Jumta");
+       p.type("GNOS_MAJA", "Liepas");
+       p.choose("ISNODALA", "Jumtu līnija");
+     },
+     Click("btSaveProdukts")},
     {"ProductSave",
      [](EveryCommand& p) {
        Products(p, 7);
@@ -957,7 +927,7 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
     SCOPED_TRACE("statement " + std::to_string(failing) + ": " +
                  statements[failing - 1].left(200).toStdString());
     begin(QString{"run%1"}.arg(failing));
-    failStatementNumber(failing);
+    FailStatementNumber(failing);
     attempt();
     Connection::observer = nullptr;
     forgetWhatWasNotAsked();

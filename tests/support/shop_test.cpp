@@ -85,7 +85,7 @@ void ShopTest::failStatements(const QString& part) {
   };
 }
 
-void ShopTest::failStatementNumber(int n) {
+void FailStatementNumber(int n) {
   Connection::observer = [n](const QString&) mutable {
     if (--n == 0) throw DatabaseError{kInjectedFailure};
   };
