@@ -51,15 +51,15 @@ struct Command {
   std::function<void(EveryCommand&)> prepare;
   /// What the person does to give the command; each of its statements is failed in turn.
   std::function<void(EveryCommand&)> act;
-  Whole whole = Whole::AtOnce;
   /// What the person does to try again after a failure, when it is more than the command.
   std::function<void(EveryCommand&)> again = {};
-  /// What a clean run tells the person, if anything.
-  QStringList tells = {};
-  /// Whether a failure is kept from the person, the next run trying again.
-  bool quiet = false;
   /// Leaves out of what is compared what a run may write whatever becomes of it.
   std::function<void(Contents&)> tidy = {};
+  /// What a clean run tells the person, if anything.
+  QStringList tells = {};
+  Whole whole = Whole::AtOnce;
+  /// Whether a failure is kept from the person, the next run trying again.
+  bool quiet = false;
   /// Whether the command makes its own connections, as the program's run and the installation
   /// tool do.
   bool ownConnections = false;
@@ -440,9 +440,9 @@ const Command kCommands[] = {
        Db().execute("UPDATE O_ZQ_DARBUPLANS SET ISKOMANDA = 104 WHERE ISZQDARBS = 1101");
        Terminal(p, "111");
      },
-     Click("btDarbuSaku"), Whole::AtOnce, SwipeAnd("btDarbuSaku")},
-    {"ToControl", AtWorkSince9, Click("btKontrole"), Whole::AtOnce, SwipeAnd("btKontrole")},
-    {"EndOfDay", AtWorkSince9, Click("btDienasBeigas"), Whole::AtOnce, SwipeAnd("btDienasBeigas")},
+     Click("btDarbuSaku"), SwipeAnd("btDarbuSaku")},
+    {"ToControl", AtWorkSince9, Click("btKontrole"), SwipeAnd("btKontrole")},
+    {"EndOfDay", AtWorkSince9, Click("btDienasBeigas"), SwipeAnd("btDienasBeigas")},
     {"Accept",
      [](EveryCommand& p) {
        // The plan had the work end tomorrow, so that its acceptance recalculates the plan.
@@ -500,7 +500,6 @@ const Command kCommands[] = {
        p.type("GNOS", "Brusa C24 45x220");
        p.click("btSaveDati");
      },
-     Whole::AtOnce,
      [](EveryCommand& p) {
        // The copy that could not be saved is still on the page.
        if (p.isEnabled("btSaveDati")) return p.click("btSaveDati");
@@ -516,18 +515,22 @@ const Command kCommands[] = {
        p.choose("cmbPRECGRUP", "Izolācija");
      },
      Click("btSaveDati")},
-    {"GoodsDelete",
-     [](EveryCommand& p) {
-       for (const auto* name : {"A", "B", "C"})
-         EveryCommand::insert("N_KLPREC", {{"ISPRGRUPA", 130}, {"GNOS", name}});
-       Catalogue(p, "Instrumenti");
-       MarkGoods(p, {"A", "B", "C"});
-     },
-     Confirmed("SpDzestPreci"), Whole::InSteps,
-     [](EveryCommand& p) {
-       MarkGoods(p, {"A", "B", "C"});
-       Confirmed("SpDzestPreci")(p);
-     }},
+    // Each goods is deleted and stored on its own.
+    {.name = "GoodsDelete",
+     .prepare =
+         [](EveryCommand& p) {
+           for (const auto* name : {"A", "B", "C"})
+             EveryCommand::insert("N_KLPREC", {{"ISPRGRUPA", 130}, {"GNOS", name}});
+           Catalogue(p, "Instrumenti");
+           MarkGoods(p, {"A", "B", "C"});
+         },
+     .act = Confirmed("SpDzestPreci"),
+     .again =
+         [](EveryCommand& p) {
+           MarkGoods(p, {"A", "B", "C"});
+           Confirmed("SpDzestPreci")(p);
+         },
+     .whole = Whole::InSteps},
     {"GroupNew", [](EveryCommand& p) { Catalogue(p, "Produkti"); },
      InDialog("btJaunaGrupa",
               [](EveryCommand& p) {
@@ -575,16 +578,20 @@ const Command kCommands[] = {
      Confirmed("Dzest")},
 
     // Workers and teams.
-    {"WorkerNew", [](EveryCommand& p) { Workers(p); },
-     InDialog("btNew",
-              [](EveryCommand& p) {
-                p.type("edGNOS", "Anna Bērziņa");
-                p.type("KODS", "171");
-                p.click("BtSave");
-              }),
-     Whole::InSteps},
-    {"TeamMemberNew", [](EveryCommand& p) { Workers(p, "Zāģētāji"); },
-     InDialog("btNewSub", Typed("edGNOS", "Jānis Zāģis", "BtSave")), Whole::InSteps},
+    // A new worker, station or stage is stored before its dialog opens.
+    {.name = "WorkerNew",
+     .prepare = [](EveryCommand& p) { Workers(p); },
+     .act = InDialog("btNew",
+                     [](EveryCommand& p) {
+                       p.type("edGNOS", "Anna Bērziņa");
+                       p.type("KODS", "171");
+                       p.click("BtSave");
+                     }),
+     .whole = Whole::InSteps},
+    {.name = "TeamMemberNew",
+     .prepare = [](EveryCommand& p) { Workers(p, "Zāģētāji"); },
+     .act = InDialog("btNewSub", Typed("edGNOS", "Jānis Zāģis", "BtSave")),
+     .whole = Whole::InSteps},
     {"WorkerSave", [](EveryCommand& p) { Workers(p, "Uldis Žagars"); },
      InDialog("btEdit", Typed("STUNDAS_LIKME", "8,5", "BtSave"))},
     {"WorkerCopy", [](EveryCommand& p) { Workers(p, "Uldis Žagars"); },
@@ -618,10 +625,14 @@ const Command kCommands[] = {
     {"WorkerMove", [](EveryCommand& p) { Workers(p); }, DraggedUnder("Uldis Žagars", "Zāģētāji")},
 
     // Stations and stores.
-    {"StationNew", [](EveryCommand& p) { Stations(p); },
-     InDialog("btNew", Typed("edGNOS", "Logu līnija", "BtSave")), Whole::InSteps},
-    {"StationNewUnder", [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
-     InDialog("btJaunsZemTekosa", Typed("edGNOS", "Sienu līnija 2", "BtSave")), Whole::InSteps},
+    {.name = "StationNew",
+     .prepare = [](EveryCommand& p) { Stations(p); },
+     .act = InDialog("btNew", Typed("edGNOS", "Logu līnija", "BtSave")),
+     .whole = Whole::InSteps},
+    {.name = "StationNewUnder",
+     .prepare = [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
+     .act = InDialog("btJaunsZemTekosa", Typed("edGNOS", "Sienu līnija 2", "BtSave")),
+     .whole = Whole::InSteps},
     {"StationSave", [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
      InDialog("btEdit",
               [](EveryCommand& p) {
@@ -637,20 +648,20 @@ const Command kCommands[] = {
      Confirmed("btDzest")},
     {"StationMove", [](EveryCommand& p) { Stations(p); },
      DraggedUnder("Gatavā produkcija", "Sienu līnija")},
-    {"StationToTop",
-     [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
-     Confirmed("Prvietotdotogrupuuzpirmolmeni1"),
-     Whole::AtOnce,
-     {},
-     {"Pārvietošana notikusi"}},
+    {.name = "StationToTop",
+     .prepare = [](EveryCommand& p) { Stations(p, "Sienu līnija"); },
+     .act = Confirmed("Prvietotdotogrupuuzpirmolmeni1"),
+     .tells = {"Pārvietošana notikusi"}},
 
     // Project stages.
     {"StageNew", [](EveryCommand& p) { Stages(p); },
      InDialog("btJauns", Typed("GNOS", "Montāža", "btSave"))},
     {"StageSave", [](EveryCommand& p) { Stages(p, "Projektēšana"); },
      InDialog("btLabot", Typed("GNOS", "Projektēšana un tāme", "btSave"))},
-    {"StageCopy", [](EveryCommand& p) { Stages(p, "Projektēšana"); },
-     InDialog("btKopet", Typed("GNOS", "Projektēšana 2", "btSave")), Whole::InSteps},
+    {.name = "StageCopy",
+     .prepare = [](EveryCommand& p) { Stages(p, "Projektēšana"); },
+     .act = InDialog("btKopet", Typed("GNOS", "Projektēšana 2", "btSave")),
+     .whole = Whole::InSteps},
     {"StageDelete",
      [](EveryCommand& p) {
        EveryCommand::insert("N_ZQ_STADIJA", {{"KODS", "9"}, {"GNOS", "Lieka"}});
@@ -847,7 +858,7 @@ const Command kCommands[] = {
     {"TimeRecordDelete", [](EveryCommand& p) { TimeRecords(p); }, Confirmed("BtDelete")},
 
     // The system's settings, and the plan.
-    {"Settings", FillSettings, Click("Saglabat"), Whole::AtOnce,
+    {"Settings", FillSettings, Click("Saglabat"),
      // The dialog closes after a failure too.
      [](EveryCommand& p) {
        FillSettings(p);
@@ -878,15 +889,15 @@ const Command kCommands[] = {
            p.inNextDialog([&p] { p.click("btOK"); });
            RunProgram("dd.MM.yyyy");
          },
-     // The user's row, the log-on row, the locked days and the log-off row are each stored when
-     // they are written, and the program goes on without those of them that fail.
-     .whole = Whole::InSteps,
-     .quiet = true,
      // The log-off row says how the run ended, a failure too.
      .tidy =
          [](Contents& shop) {
            for (QString& row : shop["O_LOGON"]) row = row.section('|', 0, 3);
          },
+     // The user's row, the log-on row, the locked days and the log-off row are each stored when
+     // they are written, and the program goes on without those of them that fail.
+     .whole = Whole::InSteps,
+     .quiet = true,
      .ownConnections = true},
 
     // The installation tool.
