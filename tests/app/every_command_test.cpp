@@ -938,7 +938,10 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
     SCOPED_TRACE("statement " + std::to_string(failing) + ": " +
                  statements[failing - 1].left(200).toStdString());
     begin(QString{"run%1"}.arg(failing));
-    FailStatementNumber(failing);
+    // Every other statement meets a row that another seat holds, the rest a failure of any kind.
+    const bool conflict = failing % 2 == 1;
+    FailStatementNumber(failing,
+                        conflict ? DatabaseError::Cause::Conflict : DatabaseError::Cause::Other);
     attempt();
     Connection::observer = nullptr;
     forgetWhatWasNotAsked();
@@ -953,6 +956,10 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
         EXPECT_THAT(messages, IsEmpty());
       } else {
         EXPECT_EQ(messages.size(), 1) << messages.join("\n");
+        // The program's own words; the server's would be its own.
+        if (conflict && !messages.isEmpty()) {
+          EXPECT_THAT(messages[0], Not(Has(kInjectedFailure)));
+        }
       }
     } else if (after == complete || MadeOfWholeSteps(after, before, steps)) {
       // Only log rows of what was stored, though one written after the commit may be given up,

@@ -25,8 +25,9 @@ QStringList RowTexts(Connection& db, const QString& sql, const Params& params = 
 
 /// The text of the failures that a test makes.
 inline constexpr auto kInjectedFailure = "injected failure";
-/// The n-th statement from now fails, once, with kInjectedFailure; the first is 1.
-void FailStatementNumber(int n);
+/// The n-th statement from now fails, once, with kInjectedFailure as the server's words; the
+/// first is 1.
+void FailStatementNumber(int n, DatabaseError::Cause cause = DatabaseError::Cause::Other);
 
 /// A seat with a database of its own, on which ADMIN is logged in. Exports go to the test's folder.
 class ShopTest : public SeatTest {
