@@ -102,7 +102,15 @@ void Person::serve(QDialog& dialog) {
     const auto steps = std::move(dialogSteps_.front());
     dialogSteps_.pop_front();
     Activate(dialog);
-    EXPECT_NO_THROW(steps());
+    try {
+      steps();
+    } catch (const std::logic_error& error) {
+      if (!mayStopShort || !mayStopShort()) ADD_FAILURE() << error.what();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    } catch (...) {
+      ADD_FAILURE() << "An exception of an unknown kind";
+    }
   }
   if (dialog.isVisible()) dialog.reject();
 }

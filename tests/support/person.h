@@ -28,6 +28,11 @@ class Person {
   /// What to do in the next modal window that opens. If it is still open afterwards, it is closed.
   /// A modal window that nobody expects fails the test.
   void inNextDialog(std::function<void()> steps) { dialogSteps_.push_back(std::move(steps)); }
+  /// Drops the steps of dialogs that did not open, as when a command failed before its dialog.
+  void forgetDialogs() { dialogSteps_.clear(); }
+  /// Whether the person may stop short of the steps in a dialog, finding a control hidden or
+  /// disabled: as when a message said that the command failed.
+  std::function<bool()> mayStopShort;
 
   QWidget& window() const;
 

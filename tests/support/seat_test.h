@@ -73,6 +73,11 @@ class SeatTest : public testing::Test {
   /// The path for the next file box, or the text for the next text box.
   void answerWith(const QString& text) { answers_.emplace_back(text); }
 
+  /// Drops the answers that no question came to use, as when a command failed before its question.
+  void forgetAnswers() { answers_.clear(); }
+
+  /// How many messages were shown since messages() was last called.
+  qsizetype messagesWaiting() const { return messages_.size(); }
   /// The messages shown, or the questions asked, since the last call.
   QStringList messages() { return std::exchange(messages_, {}); }
   QStringList questions() { return std::exchange(questions_, {}); }

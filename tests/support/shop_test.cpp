@@ -85,8 +85,8 @@ void ShopTest::failStatements(const QString& part) {
   };
 }
 
-void ShopTest::failStatementNumber(int n) {
-  Connection::observer = [n](const QString&) mutable {
-    if (--n == 0) throw DatabaseError{kInjectedFailure};
+void FailStatementNumber(int n, DatabaseError::Cause cause) {
+  Connection::observer = [n, cause](const QString&) mutable {
+    if (--n == 0) throw DatabaseError{kInjectedFailure, cause};
   };
 }

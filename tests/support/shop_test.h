@@ -23,6 +23,12 @@ QString CopyShop(Shop shop, const QString& folder);
 /// A text for each row that the statement gives, its values joined by "|" and NULL shown as "NULL".
 QStringList RowTexts(Connection& db, const QString& sql, const Params& params = {});
 
+/// The text of the failures that a test makes.
+inline constexpr auto kInjectedFailure = "injected failure";
+/// The n-th statement from now fails, once, with kInjectedFailure as the server's words; the
+/// first is 1.
+void FailStatementNumber(int n, DatabaseError::Cause cause = DatabaseError::Cause::Other);
+
 /// A seat with a database of its own, on which ADMIN is logged in. Exports go to the test's folder.
 class ShopTest : public SeatTest {
  protected:
@@ -63,10 +69,10 @@ class ShopTest : public SeatTest {
   /// From now on, statements with this text in them fail with kInjectedFailure.
   static void failStatements(const QString& part);
   /// The n-th statement from now fails, once; the first is 1.
-  static void failStatementNumber(int n);
+  static void failStatementNumber(int n) { FailStatementNumber(n); }
   static void stopFailing() { Connection::observer = nullptr; }
 
-  static constexpr auto kInjectedFailure = "injected failure";
+  static constexpr auto kInjectedFailure = ::kInjectedFailure;
 
  private:
   TMainFormDati data_;

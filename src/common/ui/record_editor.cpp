@@ -166,6 +166,7 @@ void RecordEditor::remove() {
     refuseOnLockedDay(setup_.lockBarsDelete, kDeletingLocked);
   }
   if (!Ask("Vai tiešām vēlaties dzēst šo ierakstu ?")) return;
+  Key failed = 0;  // the list comes back to it, so that the person may try again
   try {
     for (const int row : rows) {
       data_.moveTo(row);
@@ -177,9 +178,10 @@ void RecordEditor::remove() {
       }
     }
   } catch (const Error& error) {
+    failed = data_.key();
     ShowMessage(setup_.deleteFailure ? setup_.deleteFailure(error) : "Dzēšana netiks izdarīta !!!");
   }
-  rebuild();
+  rebuild(failed);
 }
 
 std::vector<int> RecordEditor::rowsToDelete() const {
