@@ -33,6 +33,10 @@ Key CopyRow(const QString& table, Key source, const Params& changes) {
 }
 
 QString CopyText(const QString& table, const QString& column, const QString& source) {
+  return CopyText(ColumnWidth(table, column), source);
+}
+
+QString CopyText(int width, const QString& source) {
   const QString suffix = "-KOPIJA";
-  return source.left(ColumnWidth(table, column) - suffix.size()) + suffix;
+  return source.left(width - suffix.size()) + suffix;
 }

@@ -3,6 +3,7 @@
 #include "common/change_log.h"
 #include "common/copy_row.h"
 #include "common/key_set.h"
+#include "common/lookup.h"
 #include "common/main_form_dati.h"
 #include "common/refused_delete.h"
 #include "common/rows_in_use.h"
@@ -69,10 +70,11 @@ Key FindAgent(const QString& text) {
 
 Key CopyAgent(Key source) {
   UnitOfWork unit{Db()};
-  const auto copy = [](const Record& from, Key parent) {
+  const int width = ColumnWidth("N_AGENTS", "GNOS");
+  const auto copy = [width](const Record& from, Key parent) {
     const QString name = from["GNOS"].toText();
     const Key key =
-        CopyRow("N_AGENTS", from.key(), {{"ISPARENT", parent}, {"GNOS", name + "-KOPIJA"}});
+        CopyRow("N_AGENTS", from.key(), {{"ISPARENT", parent}, {"GNOS", CopyText(width, name)}});
     LogRecordChange({.action = LogAction::New,
                      .number = name,
                      .table = "N_AGENTS",

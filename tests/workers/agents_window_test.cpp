@@ -120,21 +120,23 @@ TEST_F(WorkersWindow, ACopyOfATeamTakesItsDirectMembersAndIsLoggedRowByRow) {
   (void)under;
 }
 
-TEST_F(WorkersWindow, ACopyThatFailsLeavesNothingBehind) {
-  Db().update("N_AGENTS", 112, {{"GNOS", QString(56, 'G')}});
+TEST_F(WorkersWindow, ALongNameIsCutForTheCopysMarkAndACopyOfAGoneRowLeavesNothing) {
+  const QString name = QString(59, u'Ģ') + "Z";
+  Db().update("N_AGENTS", 112, {{"GNOS", name}});
   const Key gone = insert("N_AGENTS", {{"GNOS", "Aiziet"}});
   open();
   choose("TreeView1", "Zāģētāji");
-  const QStringList before = contentsOf({"N_AGENTS", "O_OPERACIJAS"});
   click("btCopy");
-  EXPECT_THAT(messages(), ElementsAre(Has("truncation")));
-  EXPECT_EQ(contentsOf({"N_AGENTS", "O_OPERACIJAS"}), before);
+  EXPECT_THAT(stored("SELECT GNOS FROM N_AGENTS WHERE ISPARENT = (SELECT ISN FROM N_AGENTS "
+                     "WHERE GNOS = 'Zāģētāji-KOPIJA') AND GNOS STARTING WITH 'Ģ'"),
+              ElementsAre(name.left(53) + "-KOPIJA"));
 
+  const QStringList log = contentsOf({"O_OPERACIJAS"});
   otherSeat().remove("N_AGENTS", gone);
   choose("TreeView1", "Aiziet");
   click("btCopy");
   EXPECT_THAT(messages(), ElementsAre(Has("nav atrasts")));
-  EXPECT_EQ(contentsOf({"O_OPERACIJAS"}), QStringList{"O_OPERACIJAS"});
+  EXPECT_EQ(contentsOf({"O_OPERACIJAS"}), log);
 }
 
 TEST_F(WorkersWindow, SearchFindsByTheNamesBeginningThenByCardCodeThenByTool) {
