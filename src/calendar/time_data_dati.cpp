@@ -1,5 +1,7 @@
 #include "calendar/time_data_dati.h"
 
+#include <QRegularExpression>
+#include <array>
 #include <map>
 
 #include "common/conditions.h"
@@ -10,19 +12,53 @@ namespace {
 /// Keys below this stand for no choice.
 constexpr Key kFirstChosenKey = 10;
 
-/// Lists the team's name in the one statement, so that a long list needs no work per row.
+/// The records alone, with the keys of their works' catalogue items and products, which are
+/// joined by their keys; the names come from the lookups. Without the names' tables in the join a
+/// row costs a fraction of what it did, and half a million of them can be read at once.
 constexpr auto kTimeRecords =
     "SELECT O_ZQ_TIME.ISN, O_ZQ_TIME.ISAGENTS, O_ZQ_TIME.ISKOMANDA, O_ZQ_TIME.ISNODALA, "
     "O_ZQ_TIME.ISZQDARBI, O_ZQ_TIME.TIME_START, O_ZQ_TIME.TIME_END, O_ZQ_TIME.IEVDAT, "
-    "O_ZQ_TIME.IEVLAIKS, O_ZQ_TIME.IEVKODS, O_ZQ_DARBI.ISZQPRODUKTS, N_AGENTS.GNOS AGENTS, "
-    "N_KOMANDA.GNOS KOMANDA, N_KLPREC.GNOS DARBS, N_PRODUKTS.GNOS PRODUKTS, N_DEPART.GNOS NODALA, "
-    "IIF(O_ZQ_TIME.ISKOMANDA >= 2, N_KOMANDA.GNOS, 'Individ.') SHKOMANDA "
-    "FROM O_ZQ_TIME, N_AGENTS, N_AGENTS N_KOMANDA, N_DEPART, O_ZQ_DARBI, N_KLPREC, "
-    "N_KLPREC N_PRODUKTS, O_ZQ_PRODUKTS "
-    "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN AND N_KOMANDA.ISN = O_ZQ_TIME.ISKOMANDA "
-    "AND O_ZQ_TIME.ISNODALA = N_DEPART.ISN AND O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI "
-    "AND O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
-    "AND N_PRODUKTS.ISN = O_ZQ_PRODUKTS.ISPRODUKTS";
+    "O_ZQ_TIME.IEVLAIKS, O_ZQ_TIME.IEVKODS, O_ZQ_DARBI.ISZQPRODUKTS, O_ZQ_DARBI.ISPRECE, "
+    "O_ZQ_PRODUKTS.ISPRODUKTS "
+    "FROM O_ZQ_TIME, O_ZQ_DARBI, O_ZQ_PRODUKTS "
+    "WHERE O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN";
+
+/// The orders that a lookup's names give, by the order's text, with the lookup and the key field
+/// that names its row. The texts are those of the joined statement that the list once was.
+struct NameOrder {
+  const char* order;
+  TimeRecordNames::Table table;
+  const char* keyField;
+};
+constexpr std::array kNameOrders{
+    NameOrder{"N_AGENTS.GNOS", TimeRecordNames::Agents, "ISAGENTS"},
+    NameOrder{"AGENTS", TimeRecordNames::Agents, "ISAGENTS"},
+    NameOrder{"N_KOMANDA.GNOS", TimeRecordNames::Agents, "ISKOMANDA"},
+    NameOrder{"KOMANDA", TimeRecordNames::Agents, "ISKOMANDA"},
+    NameOrder{"SHKOMANDA", TimeRecordNames::Agents, "ISKOMANDA"},
+    NameOrder{"N_DEPART.GNOS", TimeRecordNames::Stations, "ISNODALA"},
+    NameOrder{"NODALA", TimeRecordNames::Stations, "ISNODALA"},
+    NameOrder{"N_KLPREC.GNOS", TimeRecordNames::Catalogue, "ISPRECE"},
+    NameOrder{"DARBS", TimeRecordNames::Catalogue, "ISPRECE"},
+    NameOrder{"N_PRODUKTS.GNOS", TimeRecordNames::Catalogue, "ISPRODUKTS"},
+    NameOrder{"PRODUKTS", TimeRecordNames::Catalogue, "ISPRODUKTS"},
+};
+
+/// The names of the table's rows by key, with each name's place in Latvian order.
+TimeRecordNames::Names ReadNames(const QString& table) {
+  TimeRecordNames::Names names;
+  QString previous;
+  qint64 rank = -1;
+  for (const Record& row :
+       Db().query("SELECT ISN, GNOS FROM " + table + " ORDER BY GNOS COLLATE LV")) {
+    const QString name = row["GNOS"].toText();
+    // Rows of one name share their place, and keep the list's order among them.
+    if (rank < 0 || name != previous) ++rank;
+    names.emplace(row.key(), TimeRecordNames::Name{name, rank});
+    previous = name;
+  }
+  return names;
+}
 
 /// Every row of the table, as its key and, under `nameField`, the name of the catalogue item that
 /// its column `item` names; by that name. A shop has a hundred thousand works but some dozens of
@@ -48,6 +84,31 @@ std::vector<Record> NamedByItem(const QString& table, const QString& item,
 
 }  // namespace
 
+TTimeDataDati::TTimeDataDati(QObject* owner) : QObject(owner) {
+  const auto name = [this](TimeRecordNames::Table table, const char* keyField) {
+    return [this, table, keyField](const Record& row) -> Value {
+      return names_.find(table, row[keyField].toInt()).name;
+    };
+  };
+  O_TIME.addCalculated("AGENTS", name(TimeRecordNames::Agents, "ISAGENTS"));
+  O_TIME.addCalculated("KOMANDA", name(TimeRecordNames::Agents, "ISKOMANDA"));
+  O_TIME.addCalculated("DARBS", name(TimeRecordNames::Catalogue, "ISPRECE"));
+  O_TIME.addCalculated("PRODUKTS", name(TimeRecordNames::Catalogue, "ISPRODUKTS"));
+  O_TIME.addCalculated("NODALA", name(TimeRecordNames::Stations, "ISNODALA"));
+  O_TIME.addCalculated("SHKOMANDA", [](const Record& row) -> Value {
+    return row["ISKOMANDA"].toInt() >= 2 ? row["KOMANDA"] : Value{"Individ."};
+  });
+  // A record is listed only while its worker, team, station and the catalogue items of its work
+  // and of its product exist; the statement's join has seen to the work and the product.
+  O_TIME.keepOnly([this](const Record& row) {
+    return names_.has(TimeRecordNames::Agents, row["ISAGENTS"]) &&
+           names_.has(TimeRecordNames::Agents, row["ISKOMANDA"]) &&
+           names_.has(TimeRecordNames::Stations, row["ISNODALA"]) &&
+           names_.has(TimeRecordNames::Catalogue, row["ISPRECE"]) &&
+           names_.has(TimeRecordNames::Catalogue, row["ISPRODUKTS"]);
+  });
+}
+
 void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QString& order) {
   Conditions conditions;
   conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to);
@@ -55,7 +116,32 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
   conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
   conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
-  O_TIME.open(Ordered(kTimeRecords + conditions.text(), order), conditions.params());
+  // Read again at each rebuild, so that the list knows what other seats have added or renamed.
+  names_.tables = {ReadNames("N_AGENTS"), ReadNames("N_DEPART"), ReadNames("N_KLPREC")};
+
+  const QString plain = QString{order}.remove(QRegularExpression{" COLLATE LV$"}).trimmed();
+  const auto byName = std::ranges::find_if(kNameOrders, [&](const NameOrder& name) {
+    return plain.compare(name.order, Qt::CaseInsensitive) == 0;
+  });
+  if (byName == kNameOrders.end()) {
+    O_TIME.open(Ordered(kTimeRecords + conditions.text(), order), conditions.params());
+    return;
+  }
+  O_TIME.open(kTimeRecords + conditions.text(), conditions.params());
+  O_TIME.sortRows([this, table = byName->table, field = byName->keyField](const Record& row) {
+    return names_.find(table, row[field].toInt()).rank;
+  });
+}
+
+const TimeRecordNames::Name& TimeRecordNames::find(Table table, Key key) const {
+  static const Name kNone{{}, -1};
+  const Names& names = tables[static_cast<size_t>(table)];
+  const auto found = names.find(key);
+  return found == names.end() ? kNone : found->second;
+}
+
+bool TimeRecordNames::has(Table table, const Value& key) const {
+  return !key.isNull() && tables[static_cast<size_t>(table)].contains(key.toInt());
 }
 
 std::vector<Record> TTimeDataDati::Products() {
