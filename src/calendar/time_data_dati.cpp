@@ -23,6 +23,9 @@ constexpr auto kTimeRecords =
     "FROM O_ZQ_TIME, O_ZQ_DARBI, O_ZQ_PRODUKTS "
     "WHERE O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN";
 
+/// The tables of the names, by TimeRecordNames::Table.
+const std::array<QString, 3> kNameTables{"N_AGENTS", "N_DEPART", "N_KLPREC"};
+
 /// The orders that a lookup's names give, by the order's text, with the lookup and the key field
 /// that names its row. The texts are those of the joined statement that the list once was.
 struct NameOrder {
@@ -44,20 +47,41 @@ constexpr std::array kNameOrders{
     NameOrder{"PRODUKTS", TimeRecordNames::Catalogue, "ISPRODUKTS"},
 };
 
-/// The names of the table's rows by key, with each name's place in Latvian order.
-TimeRecordNames::Names ReadNames(const QString& table) {
+/// The names of the table's rows by key; with `ranked`, with each name's place in Latvian order,
+/// which only a list ordered by the names needs.
+TimeRecordNames::Names ReadNames(const QString& table, bool ranked = false) {
   TimeRecordNames::Names names;
   QString previous;
   qint64 rank = -1;
-  for (const Record& row :
-       Db().query("SELECT ISN, GNOS FROM " + table + " ORDER BY GNOS COLLATE LV")) {
-    const QString name = row["GNOS"].toText();
+  for (Query rows = Db().query("SELECT ISN, GNOS FROM " + table +
+                               (ranked ? " ORDER BY GNOS COLLATE LV" : ""));
+       rows.next();) {
+    const QString name = rows.at(1).toText();
     // Rows of one name share their place, and keep the list's order among them.
-    if (rank < 0 || name != previous) ++rank;
-    names.emplace(row.key(), TimeRecordNames::Name{name, rank});
+    if (ranked && (rank < 0 || name != previous)) ++rank;
+    names.emplace(rows.at(0).toInt(), TimeRecordNames::Name{name, rank});
     previous = name;
   }
   return names;
+}
+
+/// A field of a row of the list by its name, which is looked up once for each list: the list reads
+/// a few fields of each of half a million rows.
+const Value& FieldOf(const Record& row, const char* name) {
+  thread_local const FieldList* fields = nullptr;
+  thread_local size_t count = 0;
+  thread_local std::vector<std::pair<const char*, size_t>> found;
+  if (&row.fields() != fields || row.fields().size() != count) {
+    fields = &row.fields();
+    count = fields->size();
+    found.clear();
+  }
+  for (const auto& [known, index] : found) {
+    if (known == name) return row.at(index);
+  }
+  const size_t index = fields->indexOf(name);
+  found.emplace_back(name, index);
+  return row.at(index);
 }
 
 /// Every row of the table, as its key and, under `nameField`, the name of the catalogue item that
@@ -87,7 +111,7 @@ std::vector<Record> NamedByItem(const QString& table, const QString& item,
 TTimeDataDati::TTimeDataDati(QObject* owner) : QObject(owner) {
   const auto name = [this](TimeRecordNames::Table table, const char* keyField) {
     return [this, table, keyField](const Record& row) -> Value {
-      return names_.find(table, row[keyField].toInt()).name;
+      return names_.find(table, FieldOf(row, keyField).toInt()).name;
     };
   };
   O_TIME.addCalculated("AGENTS", name(TimeRecordNames::Agents, "ISAGENTS"));
@@ -96,16 +120,16 @@ TTimeDataDati::TTimeDataDati(QObject* owner) : QObject(owner) {
   O_TIME.addCalculated("PRODUKTS", name(TimeRecordNames::Catalogue, "ISPRODUKTS"));
   O_TIME.addCalculated("NODALA", name(TimeRecordNames::Stations, "ISNODALA"));
   O_TIME.addCalculated("SHKOMANDA", [](const Record& row) -> Value {
-    return row["ISKOMANDA"].toInt() >= 2 ? row["KOMANDA"] : Value{"Individ."};
+    return FieldOf(row, "ISKOMANDA").toInt() >= 2 ? FieldOf(row, "KOMANDA") : Value{"Individ."};
   });
   // A record is listed only while its worker, team, station and the catalogue items of its work
   // and of its product exist; the statement's join has seen to the work and the product.
   O_TIME.keepOnly([this](const Record& row) {
-    return names_.has(TimeRecordNames::Agents, row["ISAGENTS"]) &&
-           names_.has(TimeRecordNames::Agents, row["ISKOMANDA"]) &&
-           names_.has(TimeRecordNames::Stations, row["ISNODALA"]) &&
-           names_.has(TimeRecordNames::Catalogue, row["ISPRECE"]) &&
-           names_.has(TimeRecordNames::Catalogue, row["ISPRODUKTS"]);
+    return names_.has(TimeRecordNames::Agents, FieldOf(row, "ISAGENTS")) &&
+           names_.has(TimeRecordNames::Agents, FieldOf(row, "ISKOMANDA")) &&
+           names_.has(TimeRecordNames::Stations, FieldOf(row, "ISNODALA")) &&
+           names_.has(TimeRecordNames::Catalogue, FieldOf(row, "ISPRECE")) &&
+           names_.has(TimeRecordNames::Catalogue, FieldOf(row, "ISPRODUKTS"));
   });
 }
 
@@ -116,20 +140,23 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
   conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
   conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
-  // Read again at each rebuild, so that the list knows what other seats have added or renamed.
-  names_.tables = {ReadNames("N_AGENTS"), ReadNames("N_DEPART"), ReadNames("N_KLPREC")};
-
   const QString plain = QString{order}.remove(QRegularExpression{" COLLATE LV$"}).trimmed();
   const auto byName = std::ranges::find_if(kNameOrders, [&](const NameOrder& name) {
     return plain.compare(name.order, Qt::CaseInsensitive) == 0;
   });
-  if (byName == kNameOrders.end()) {
+  const bool inMemory = byName != kNameOrders.end();
+  // Read again at each rebuild, so that the list knows what other seats have added or renamed.
+  for (size_t table = 0; table < kNameTables.size(); ++table) {
+    names_.tables[table] =
+        ReadNames(kNameTables[table], inMemory && table == static_cast<size_t>(byName->table));
+  }
+  if (!inMemory) {
     O_TIME.open(Ordered(kTimeRecords + conditions.text(), order), conditions.params());
     return;
   }
   O_TIME.open(kTimeRecords + conditions.text(), conditions.params());
   O_TIME.sortRows([this, table = byName->table, field = byName->keyField](const Record& row) {
-    return names_.find(table, row[field].toInt()).rank;
+    return names_.find(table, FieldOf(row, field).toInt()).rank;
   });
 }
 

@@ -138,22 +138,24 @@ Record Dataset::row(int index) const {
 }
 
 void Dataset::sortRows(const Rank& rank) {
-  replace([&] {
-    // replace() has emptied the dataset; the statement runs again and is read to its end.
-    query_.emplace(db_.query(sql_, params_));
-    setFields(query_->fields());
-    fetch(kAllRows);
-    std::vector<std::pair<qint64, uint32_t>> ranks;
-    ranks.reserve(store_.size());
-    for (size_t index = 0; index < store_.size(); ++index) {
-      ranks.emplace_back(rank(makeRecord(store_.values(index))), static_cast<uint32_t>(index));
-    }
-    std::ranges::sort(ranks);  // the index breaks ties, so equal ranks keep their order
-    std::vector<uint32_t> order;
-    order.reserve(ranks.size());
-    for (const auto& [value, index] : ranks) order.push_back(index);
-    store_.reorder(order);
-  });
+  fetchAll();
+  cancel();
+  std::vector<std::pair<qint64, uint32_t>> ranks;
+  ranks.reserve(store_.size());
+  for (size_t index = 0; index < store_.size(); ++index) {
+    std::vector<Value> values = store_.values(index);
+    values.resize(fields_->size());
+    ranks.emplace_back(rank(Record{fields_, std::move(values)}), static_cast<uint32_t>(index));
+  }
+  std::ranges::sort(ranks);  // the index breaks ties, so equal ranks keep their order
+  std::vector<uint32_t> order;
+  order.reserve(ranks.size());
+  for (const auto& [value, index] : ranks) order.push_back(index);
+  emit aboutToReset();
+  store_.reorder(order);
+  position_ = isEmpty() ? -1 : 0;
+  emit reset();
+  emit currentChanged();
 }
 
 Record Dataset::makeRecord(std::vector<Value> values) const {

@@ -58,7 +58,8 @@ class Dataset : public QObject {
   Record row(int index) const;
   /// Fetches every row and puts them in the order of their ranks, rows of equal rank keeping their
   /// order; the first row becomes current. For an order that the statement cannot give cheaply,
-  /// such as by the name of a row that only a lookup knows.
+  /// such as by the name of a row that only a lookup knows. The rank sees the selected columns;
+  /// the calculated ones are NULL there.
   void sortRows(const Rank& rank);
 
   /// The index of the current row; -1 when there are no rows.

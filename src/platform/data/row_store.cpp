@@ -4,45 +4,47 @@
 
 void RowStore::reset(size_t columns) {
   columns_ = columns;
-  tags_ = {};
-  cells_ = {};
+  rows_ = 0;
+  blocks_ = {};
   pool_ = {};
   texts_ = {};
 }
 
 void RowStore::append(const std::vector<Value>& values) {
-  const size_t row = size();
-  tags_.resize(tags_.size() + columns_, kNull);
-  cells_.resize(cells_.size() + columns_, 0);
+  const size_t row = rows_;
+  if (row % kBlockRows == 0) {
+    blocks_.push_back({std::vector<uint8_t>(kBlockRows * columns_, kNull),
+                       std::vector<qint64>(kBlockRows * columns_, 0)});
+  }
+  ++rows_;
   for (size_t column = 0; column < columns_; ++column) set(row, column, values[column]);
 }
 
 void RowStore::set(size_t row, size_t column, const Value& value) {
-  const size_t cell = row * columns_ + column;
   qint64 held = 0;
-  Tag tag = kNull;
+  Tag kind = kNull;
   switch (value.type()) {
     case Value::Type::Null: break;
     case Value::Type::Integer:
-      tag = kInteger;
+      kind = kInteger;
       held = value.toInt64();
       break;
     case Value::Type::Number:
-      tag = kNumber;
+      kind = kNumber;
       held = std::bit_cast<qint64>(value.toDouble());
       break;
     case Value::Type::Timestamp:
-      tag = kTimestamp;
+      kind = kTimestamp;
       held = value.toMoment()->time_since_epoch().count();
       break;
     case Value::Type::Text:
     case Value::Type::Bytes:
-      tag = kPooled;
+      kind = kPooled;
       held = pool(value);
       break;
   }
-  tags_[cell] = tag;
-  cells_[cell] = held;
+  tag(row, column) = kind;
+  cell(row, column) = held;
 }
 
 qint64 RowStore::pool(const Value& value) {
@@ -60,9 +62,8 @@ qint64 RowStore::pool(const Value& value) {
 }
 
 Value RowStore::at(size_t row, size_t column) const {
-  const size_t cell = row * columns_ + column;
-  const qint64 held = cells_[cell];
-  switch (tags_[cell]) {
+  const qint64 held = cell(row, column);
+  switch (tag(row, column)) {
     case kInteger: return Value{held};
     case kNumber: return Value{std::bit_cast<double>(held)};
     case kTimestamp: return Value{Moment{Duration{held}}};
@@ -78,23 +79,23 @@ std::vector<Value> RowStore::values(size_t row) const {
   return values;
 }
 
-void RowStore::markUnread(size_t row, size_t column) { tags_[row * columns_ + column] = kUnread; }
+void RowStore::markUnread(size_t row, size_t column) { tag(row, column) = kUnread; }
 
-bool RowStore::isUnread(size_t row, size_t column) const {
-  return tags_[row * columns_ + column] == kUnread;
-}
+bool RowStore::isUnread(size_t row, size_t column) const { return tag(row, column) == kUnread; }
 
 void RowStore::reorder(const std::vector<uint32_t>& order) {
-  std::vector<uint8_t> tags;
-  std::vector<qint64> cells;
-  tags.reserve(tags_.size());
-  cells.reserve(cells_.size());
+  RowStore sorted;
+  sorted.columns_ = columns_;
   for (const uint32_t from : order) {
-    const auto first = static_cast<std::ptrdiff_t>(from * columns_);
-    const auto last = first + static_cast<std::ptrdiff_t>(columns_);
-    tags.insert(tags.end(), tags_.begin() + first, tags_.begin() + last);
-    cells.insert(cells.end(), cells_.begin() + first, cells_.begin() + last);
+    if (sorted.rows_ % kBlockRows == 0) {
+      sorted.blocks_.push_back({std::vector<uint8_t>(kBlockRows * columns_, kNull),
+                                std::vector<qint64>(kBlockRows * columns_, 0)});
+    }
+    const size_t to = sorted.rows_++;
+    for (size_t column = 0; column < columns_; ++column) {
+      sorted.tag(to, column) = tag(from, column);
+      sorted.cell(to, column) = cell(from, column);
+    }
   }
-  tags_ = std::move(tags);
-  cells_ = std::move(cells);
+  blocks_ = std::move(sorted.blocks_);
 }

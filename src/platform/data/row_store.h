@@ -13,7 +13,7 @@ class RowStore {
  public:
   /// Empties the store for rows of so many columns.
   void reset(size_t columns);
-  size_t size() const { return columns_ == 0 ? 0 : tags_.size() / columns_; }
+  size_t size() const { return rows_; }
   size_t columns() const { return columns_; }
 
   /// Adds a row of the first columns() values.
@@ -33,11 +33,31 @@ class RowStore {
  private:
   enum Tag : uint8_t { kNull, kInteger, kNumber, kTimestamp, kPooled, kUnread };
 
+  /// The rows stand in blocks of a fixed size, so that a growing store never copies what it holds
+  /// and holds little more than it needs.
+  static constexpr size_t kBlockRows = 4096;
+  struct Block {
+    std::vector<uint8_t> tags;
+    std::vector<qint64> cells;
+  };
+
   qint64 pool(const Value& value);
+  uint8_t& tag(size_t row, size_t column) {
+    return blocks_[row / kBlockRows].tags[row % kBlockRows * columns_ + column];
+  }
+  qint64& cell(size_t row, size_t column) {
+    return blocks_[row / kBlockRows].cells[row % kBlockRows * columns_ + column];
+  }
+  uint8_t tag(size_t row, size_t column) const {
+    return blocks_[row / kBlockRows].tags[row % kBlockRows * columns_ + column];
+  }
+  qint64 cell(size_t row, size_t column) const {
+    return blocks_[row / kBlockRows].cells[row % kBlockRows * columns_ + column];
+  }
 
   size_t columns_ = 0;
-  std::vector<uint8_t> tags_;
-  std::vector<qint64> cells_;
+  size_t rows_ = 0;
+  std::vector<Block> blocks_;
   /// Texts and byte strings, which the cells name by their index.
   std::vector<Value> pool_;
   QHash<QString, qint64> texts_;
