@@ -26,11 +26,17 @@ Record FindUser(const QString& userName) {
       {{"GNOS", ScrambleText(userName).left(255)}});
 }
 
-/// The administrator of a new database is made at the first login, without a password.
+/// The administrator of a new database is made at its first login, without a password. Once the
+/// database has any user, an administrator is added like any other user: otherwise anyone could
+/// make one, with every right, wherever none was made or it was removed on purpose.
 Record FindOrCreateUser(const QString& userName) {
   Record user = FindUser(userName);
   if (user || userName != kAdministrator) return user;
-  Db().insert("O_USERS", {{"GNOS", ScrambleText(userName)}, {"ISAGENTS", kReservedRow}});
+  Db().execute(
+      "INSERT INTO O_USERS (GNOS, ISAGENTS) "
+      "SELECT CAST(:GNOS AS VARCHAR(255)), CAST(:ISAGENTS AS INTEGER) FROM RDB$DATABASE "
+      "WHERE NOT EXISTS (SELECT 1 FROM O_USERS)",
+      {{"GNOS", ScrambleText(userName)}, {"ISAGENTS", kReservedRow}});
   return FindUser(userName);
 }
 

@@ -2,10 +2,10 @@
 
 #include <qrencode.h>
 
-#include <QFile>
 #include <memory>
 
 #include "platform/base/error.h"
+#include "platform/seat/replacing_file.h"
 
 QImage MakeQrBitmap(const QByteArray& text, int moduleSize, const QString& fileName) {
   const std::unique_ptr<QRcode, decltype(&QRcode_free)> code{
@@ -21,8 +21,13 @@ QImage MakeQrBitmap(const QByteArray& text, int moduleSize, const QString& fileN
     for (int x = 0; x < bitmap.width(); ++x) line[x] = row[x / moduleSize] & 1;
   }
   if (!fileName.isEmpty()) {
-    QFile::remove(fileName);
-    if (!bitmap.save(fileName, "BMP")) throw Error{"Nevarēju saglabāt failu " + fileName + " !!!"};
+    try {
+      ReplacingFile file{fileName};
+      if (!bitmap.save(&file.device(), "BMP")) throw Error{file.device().errorString()};
+      file.commit();
+    } catch (const Error&) {
+      throw Error{"Nevarēju saglabāt failu " + fileName + " !!!"};
+    }
   }
   return bitmap;
 }

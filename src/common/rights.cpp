@@ -6,6 +6,7 @@
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
 #include "common/scramble.h"
+#include "platform/base/error.h"
 
 namespace {
 
@@ -58,9 +59,14 @@ bool CheckUserRight(const QString& code, Right kind) {
   return entry >= 0 && text.mid(entry + code.size() + 1 + place, 1) == u"T";
 }
 
+void RequireUserRight(const QString& code, Right kind, const QString& refusal) {
+  if (!CheckUserRight(code, kind)) throw Refusal{refusal};
+}
+
 bool HasAnyRight(const QString& code) {
   if (IsAdministrator()) return true;
-  QString rest = MainFormDati->UserRightsText;
+  // A view, so that a long text is walked once rather than copied at each entry.
+  QStringView rest = MainFormDati->UserRightsText;
   for (qsizetype mark = 0; (mark = rest.indexOf('_')) >= 0;) {
     if (rest.left(mark) == code && rest.mid(mark + 1, kFlagsPerEntry).contains('T')) return true;
     rest = rest.mid(mark + 1 + kFlagsPerEntry);

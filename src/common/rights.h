@@ -25,6 +25,15 @@ enum class Right {
 /// "!E_TTFF": a code, "_" and a "T" for each of open, edit, add and delete that is allowed.
 bool CheckUserRight(const QString& code, Right kind);
 
+/// Refuses, in the words given, a command whose right the user does not hold. Each command that
+/// writes asks so itself, whichever button, key or menu reached it.
+void RequireUserRight(const QString& code, Right kind, const QString& refusal);
+
+// The refusals of the lists whose rows have no name of their own.
+inline constexpr auto kNoRightToAddRows = "Jums nav tiesības pievienot ierakstus !!!";
+inline constexpr auto kNoRightToEditRows = "Jums nav tiesības labot ierakstus !!!";
+inline constexpr auto kNoRightToDeleteRows = "Jums nav tiesības dzēst ierakstus !!!";
+
 /// Whether any entry of the rights text with exactly this code allows anything at all.
 bool HasAnyRight(const QString& code);
 

@@ -1,6 +1,5 @@
 #include "export/excel_export.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -45,13 +44,8 @@ QString ExcelColumnName(const QString& name) {
 }
 
 TExcelExport::TExcelExport(const QString& fileName) : path_(ExportPath(fileName)) {
-  const QFileInfo existing{path_};
-  if ((existing.exists() || existing.isSymLink()) && !QFile::remove(path_)) {
-    report("TExcelExport::TExcelExport", "Failu " + path_ + " nevar aizstāt !!!");
-    return;
-  }
   try {
-    file_ = std::make_unique<SheetFile>(path_, existing.completeBaseName());
+    file_ = std::make_unique<SheetFile>(path_, QFileInfo{path_}.completeBaseName());
   } catch (const Error& error) {
     report("TExcelExport::TExcelExport", MessageOf(error));
   }

@@ -9,6 +9,11 @@
 // The list of work control: the works in production today at the chosen stations, each with its
 // status and the time left to its expected end.
 
+/// The right code of work control: its list opens with any flag, and only its edit flag lets a
+/// controller accept, refuse or take a work out of control, or store its pictures.
+inline constexpr auto kWorkControlRight = "!N";
+inline constexpr auto kNoRightToControl = "Jums nav tiesības kontrolēt darbus !!!";
+
 /// The stations of the products that have works released for work, by name: ISN, GNOS.
 std::vector<Record> ControlStations();
 

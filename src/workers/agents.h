@@ -9,6 +9,9 @@ class Dataset;
 // Workers and teams, the rows of N_AGENTS. A row is a team when another row hangs under it, and a
 // worker otherwise; a team's members are the rows that name it in ISPARENT.
 
+inline constexpr auto kAgentsRight = "!?";
+/// The rows as a refusal for want of a right names them.
+inline constexpr auto kAgentsRows = "aģentus";
 inline constexpr auto kNewAgentName = "Jauns aģents";
 inline constexpr auto kNewMemberName = "Jauns aģents (Zem esošā)";
 

@@ -5,6 +5,9 @@
 // Stations, the departments and stores of N_DEPART. A station's IEVDAT, IEVLAIKS and IEVKODS
 // record its creation, not its last change.
 
+inline constexpr auto kStationsRight = "!D";
+/// The rows as a refusal for want of a right names them.
+inline constexpr auto kStationsRows = "stacijas";
 inline constexpr auto kNewStationName = "Jauna stacija";
 inline constexpr auto kNewSubStationName = "Jauna stacija (Zem esošās)";
 

@@ -33,6 +33,11 @@ void WalkUp(const QString& table, Key moved, Key target, bool lock) {
 
 }  // namespace
 
+void RequireTreeRight(const QString& code, Right kind, const QString& rows) {
+  const char* verb = kind == Right::Add ? "pievienot" : kind == Right::Edit ? "labot" : "dzēst";
+  RequireUserRight(code, kind, QString{"Jums nav tiesības %1 %2 !!!"}.arg(verb, rows));
+}
+
 void RepairSelfParented(const QString& table) {
   Db().execute("UPDATE " + table + " SET ISPARENT = 0 WHERE ISPARENT = ISN");
 }

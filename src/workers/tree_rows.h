@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include "common/rights.h"
 #include "platform/base/value.h"
 
 // What the two trees, of workers and teams (N_AGENTS) and of stations (N_DEPART), do alike with
 // their rows. A row hangs under the row that its ISPARENT names; 0 and NULL are the top level.
+
+/// Refuses a command on the rows of a tree unless the user holds its right (Edit, Add or Delete)
+/// of the tree's code; the refusal names the rows as `rows`, such as "aģentus".
+void RequireTreeRight(const QString& code, Right kind, const QString& rows);
 
 /// Rows that name themselves as their parent go back to the top level.
 void RepairSelfParented(const QString& table);

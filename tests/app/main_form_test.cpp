@@ -1,6 +1,9 @@
 #include "app/ui/main_form.h"
 
+#include <QAction>
 #include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -123,6 +126,205 @@ TEST_P(EveryOpener, IsOutOfReachWithoutTheRight) {
       EXPECT_EQ(isEnabled(other.button), reachable) << other.button;
     }
   }
+}
+
+/// The codes of the windows whose commands the table below presses.
+const QStringList kCommandCodes{"!?", "!@", "!B", "01", "!C", "!D",
+                                "!E", "!I", "!J", "!K", "!N", "!P"};
+
+/// Every flag of those codes, but those of the one code given.
+QString AllRightsBut(const QString& code = {}, const QString& flags = {}) {
+  QString rights;
+  for (const QString& each : kCommandCodes) rights += each + '_' + (each == code ? flags : "TTTT");
+  return rights;
+}
+
+/// The statements that write, or lock rows in order to write them.
+QStringList Writes(const QStringList& statements) {
+  static const QRegularExpression kWrite{R"(^\s*(INSERT|UPDATE|DELETE|MERGE|EXECUTE)|WITH LOCK)",
+                                         QRegularExpression::CaseInsensitiveOption};
+  QStringList writes;
+  for (const QString& statement : statements) {
+    if (kWrite.match(statement).hasMatch()) writes << statement;
+  }
+  return writes;
+}
+
+/// A command that writes, and the rights of its code that lack what it needs: the one flag, or,
+/// for a new client, which either of two flags lets save, both.
+struct Command {
+  /// The main menu's entry of its window.
+  QString entry;
+  QString command;
+  QString code;
+  QString flags;
+  QString refusal;
+  /// What brings the command within reach, with every right; with `dialog`, it opens the dialog
+  /// in which the command stands.
+  std::function<void()> reach = {};
+  bool dialog = false;
+  /// What is done in the dialog, with every right, before the command.
+  std::function<void()> inside = {};
+};
+
+/// A window disables the buttons that the user's rights deny, but a shortcut, a menu or a later
+/// window may reach the same command, which must ask for its right itself.
+TEST_F(MainWindow, EveryCommandThatWritesRefusesWithoutItsOwnFlag) {
+  logInAs("ANNA", AllRightsBut());
+  open();
+  const auto select = [this](const QString& tree, const QString& node) {
+    return [this, tree, node] { choose(tree, node); };
+  };
+  const auto openRecord = [this](const QString& tree, const QString& node, const QString& button) {
+    return [this, tree, node, button] {
+      if (!tree.isEmpty()) choose(tree, node);
+      click(button);
+    };
+  };
+  const auto rows = [](const char* verb) {
+    return QString{"Jums nav tiesības %1 ierakstus !!!"}.arg(verb);
+  };
+  const QString agents = "Darbinieki1";
+  const QString stations = "Stacijas1";
+  const QString catalogue = "Darbimateriliproduktispecifikcijas1";
+  const QString clients = "Klienti1";
+  const QString stages = "ProjektuStadijas1";
+  const QString projects = "Projekti1";
+  const QString products = "Produkti1";
+  const QString control = "Darbukontrole1";
+  const std::vector<Command> commands{
+      {projects, "BtNew", "!E", "TTFT", rows("pievienot")},
+      {projects, "btCopyProjekts", "!E", "TTFT", rows("pievienot")},
+      {projects, "BtEdit", "!E", "TFTT", rows("labot")},
+      {projects, "BtDelete", "!E", "TTTF", rows("dzēst")},
+      {projects, "BtSave", "!E", "TFTT", rows("labot"),
+       [this] {
+         click("BtEdit");
+         type("GNOS", "Cits nosaukums");
+       }},
+      {projects, "BtSave", "!E", "TTFT", rows("pievienot"),
+       [this] {
+         clickRow("grdZQ_O_PASUT_HD", 0);  // which drops the edit that the last save kept
+         click("BtNew");
+         type("GNOS", "Jauns projekts");
+       }},
+      {agents, "btNew", "!?", "TTFT", "Jums nav tiesības pievienot aģentus !!!"},
+      {agents, "btCopy", "!?", "TTFT", "Jums nav tiesības pievienot aģentus !!!",
+       select("TreeView1", "Uldis Žagars")},
+      {agents, "btNewSub", "!?", "TTFT", "Jums nav tiesības pievienot aģentus !!!",
+       select("TreeView1", "Zāģētāji")},
+      {agents, "btEdit", "!?", "TFTT", "Jums nav tiesības labot aģentus !!!",
+       select("TreeView1", "Uldis Žagars")},
+      {agents, "btDelete", "!?", "TTTF", "Jums nav tiesības dzēst aģentus !!!",
+       select("TreeView1", "Uldis Žagars")},
+      {agents, "BtSave", "!?", "TFTT", "Jums nav tiesības labot aģentus !!!",
+       openRecord("TreeView1", "Uldis Žagars", "btEdit"), true},
+      {agents, "btAddDatums", "!?", "TFTT", "Jums nav tiesības labot aģentus !!!",
+       openRecord("TreeView1", "Uldis Žagars", "btEdit"), true,
+       [this] { choose("pgLappuses", "Aizņemtie laiki"); }},
+      {stations, "btNew", "!D", "TTFT", "Jums nav tiesības pievienot stacijas !!!"},
+      {stations, "btJaunsZemTekosa", "!D", "TTFT", "Jums nav tiesības pievienot stacijas !!!",
+       select("TreeView1", "Ražošanas cehs")},
+      {stations, "btEdit", "!D", "TFTT", "Jums nav tiesības labot stacijas !!!",
+       select("TreeView1", "Sienu līnija")},
+      {stations, "btDzest", "!D", "TTTF", "Jums nav tiesības dzēst stacijas !!!",
+       select("TreeView1", "Sienu līnija")},
+      {stations, "BtSave", "!D", "TFTT", "Jums nav tiesības labot stacijas !!!",
+       openRecord("TreeView1", "Sienu līnija", "btEdit"), true},
+      {catalogue, "DzestPreci", "!@", "TTTF", "Jums nav tiesības dzēst preces !!!",
+       select("TreeView1", "Sagatavošana")},
+      {catalogue, "btJaunaGrupa", "!@", "TTFT", "Jums nav tiesības pievienot preču grupas !!!"},
+      {catalogue, "btLabotGrupu", "!@", "TFTT", "Jums nav tiesības labot preču grupas !!!",
+       select("TreeView1", "Sagatavošana")},
+      {catalogue, "btDzestGrupu", "!@", "TTTF", "Jums nav tiesības dzēst preču grupas !!!",
+       select("TreeView1", "Sagatavošana")},
+      {catalogue, "SaglabatN_PRGRUP", "!@", "TFTT", "Jums nav tiesības labot preču grupas !!!",
+       openRecord("TreeView1", "Sagatavošana", "btLabotGrupu"), true},
+      {catalogue, "SaglabatN_PRGRUP", "!@", "TTFT", "Jums nav tiesības pievienot preču grupas !!!",
+       openRecord({}, {}, "btJaunaGrupa"), true},
+      {clients, "NewKlients", "!B", "TTFT", "Jums nav tiesības pievienot klientus !!!"},
+      {clients, "KopJaunKlients", "!B", "TTFT", "Jums nav tiesības pievienot klientus !!!"},
+      {clients, "Dzest", "!B", "TTTF", "Jums nav tiesības dzēst klientus !!!"},
+      {clients, "btSave", "01", "TFTT", "Jums nav tiesības labot klientus !!!",
+       [this] {
+         clickRow("grdSaraksts", "Nosaukums", "Bērziņa Ilze");
+         click("EditN_KLIENT");
+       },
+       true},
+      {clients, "btSave", "01", "TFFT", "Jums nav tiesības pievienot klientus !!!",
+       openRecord({}, {}, "NewKlients"), true},
+      {stages, "btJauns", "!C", "TTFT", rows("pievienot")},
+      {stages, "btKopet", "!C", "TTFT", rows("pievienot")},
+      {stages, "btLabot", "!C", "TFTT", rows("labot")},
+      {stages, "btDzest", "!C", "TTTF", rows("dzēst")},
+      {products, "btCopyProdukts", "!I", "TTFT", rows("pievienot")},
+      {products, "btPrintSpec", "!K", "FTTT", "Jums nav tiesības skatīt ražošanas izmaksas !!!"},
+      {products, "btAtjaunotSecibu", "!J", "TFTT", rows("labot"),
+       select("pgProdukti", "Darbi un materiāli")},
+      {"Sistmasiestdana1", "Saglabat", "!P", "TFTT",
+       "Jums nav tiesības labot sistēmas iestatījumus !!!"},
+      {control, "btPienemt", "!N", "TFTT", "Jums nav tiesības kontrolēt darbus !!!"},
+      {control, "btNepienemt", "!N", "TFTT", "Jums nav tiesības kontrolēt darbus !!!"},
+      {control, "btAtceltKontroli", "!N", "TFTT", "Jums nav tiesības kontrolēt darbus !!!"},
+      {control, "btSave", "!N", "TFTT", "Jums nav tiesības saglabāt attēlus !!!",
+       [this] {
+         swipe("161");
+         click("btAtteli");
+       },
+       true},
+  };
+  const QStringList log = changeLog();
+  for (const Command& command : commands) {
+    const auto press = [this, &command] {
+      if (command.inside) command.inside();
+      logInAs("ANNA", AllRightsBut(command.code, command.flags));
+      QObject& target = this->control<QObject>(command.command);
+      if (auto* action = qobject_cast<QAction*>(&target)) action->setEnabled(true);
+      if (auto* widget = qobject_cast<QWidget*>(&target)) widget->setEnabled(true);
+      EXPECT_THAT(Writes(statementsOf([&] { click(command.command); })), IsEmpty())
+          << command.command.toStdString();
+      EXPECT_THAT(messages(), ElementsAre(command.refusal)) << command.command.toStdString();
+      logInAs("ANNA", AllRightsBut());
+    };
+    use(*MainForm);
+    click(command.entry);
+    const auto* opener = std::ranges::find(kOpeners, command.entry, &Opener::entry);
+    auto* window = dynamic_cast<Form*>(opener->window());
+    ASSERT_TRUE(window) << command.entry.toStdString();
+    use(*window);
+    if (command.dialog) inNextDialog(press);
+    if (command.reach) command.reach();
+    if (!command.dialog) press();
+    window->close();
+  }
+  EXPECT_EQ(changeLog(), log);
+}
+
+TEST_F(MainWindow, WithTheOpenFlagAloneSettingsAndWorkControlAreOnlyShown) {
+  logInAs("ANNA", "!P_TFFF!N_TFFF");
+  open();
+  openSettings();
+  EXPECT_EQ(text("ZQ_MEN_STUNDAS"), stored("SELECT ZQ_MEN_STUNDAS FROM N_ISI2").value(0));
+  EXPECT_FALSE(isEnabled("Saglabat") || isEnabled("ZQ_ATLIK_KONTROLE"));
+  EXPECT_TRUE(control<QLineEdit>("ZQ_MEN_STUNDAS").isReadOnly() &&
+              control<QPlainTextEdit>("ZQ_PARTRAUKUMI").isReadOnly() &&
+              control<QPlainTextEdit>("ZQ_SVETKI").isReadOnly() &&
+              control<QAbstractSpinBox>("dtTimeKavets").isReadOnly());
+  snap("open_only");
+  click("Aizvert");
+
+  use(*MainForm);
+  click("Darbukontrole1");
+  use(*DarbuKontrole);
+  EXPECT_THAT(items("grdZQDarbuKontrole"), Not(IsEmpty()));
+  EXPECT_FALSE(isEnabled("btPienemt") || isEnabled("btNepienemt") || isEnabled("btAtceltKontroli"));
+  swipe("161");
+  inNextDialog([this] {
+    EXPECT_FALSE(isEnabled("btAddAttels") || isEnabled("btDelAttels") || isEnabled("btSave"));
+    EXPECT_TRUE(isEnabled("btViewAttels"));
+  });
+  click("btAtteli");
+  snap("open_only");
 }
 
 TEST_F(MainWindow, TheBarSpansTheScreenAndItsButtonsShowPictures) {

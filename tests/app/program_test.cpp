@@ -97,6 +97,18 @@ TEST_F(Program, RefusesUntilTheRightUserAndPasswordThenWorksAndLogsOff) {
   EXPECT_EQ(Settings{"Password"}.text("LastUser"), "MEISTARĪTE");
 }
 
+TEST_F(Program, OnlyANewDatabaseMakesAnAdministratorWithoutAPassword) {
+  db().insert("O_USERS", {{"GNOS", ScrambleText("ANNA")}, {"PASWORD", ScrambleText("a")}});
+  run(
+      [&] {
+        EXPECT_EQ(attempt("ĪSTĀ", "admin", ""),
+                  "Šāds lietotājs nav reģistrēts sistēmā shLietotajs");
+        EXPECT_EQ(attempt("VECĀ", "admin", ""), "");
+      },
+      [&] { EXPECT_THAT(window().windowTitle(), Has("Lietotājs : ADMIN     Datu bāze: VECĀ")); });
+  EXPECT_EQ(db().value("SELECT COUNT(*) FROM O_USERS").toInt(), 1) << "an administrator was made";
+}
+
 TEST_F(Program, CancellingEndsItAndRemembersTheChoice) {
   run([&] {
     choose("cmbDatuBaze", "VECĀ");

@@ -225,3 +225,24 @@ TEST_F(ClientList, DeleteAsksAndReportsWhatTheDatabaseRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+class TheirClients : public WindowTest {
+ protected:
+  TheirClients() : WindowTest(Shop::Foreign) {}
+};
+
+TEST_F(TheirClients, ALetterThatTheirCodePageLacksIsToldOnceAndLoggedAsFarAsItCanBe) {
+  EnsureClientListForm(owner());
+  n_klientSaraksts->present();
+  use(*n_klientSaraksts);
+  click("shKlienti");
+  typeKeys("Б");
+  EXPECT_THAT(messages(), ElementsAre("KĻŪDA FUNKCIJĀ :KlientuSaraksts PAZIŅOJUMS : "
+                                      "Zīmi \"Б\" šajā datu bāzē saglabāt nevar !!!"));
+  EXPECT_THAT(stored("SELECT LOGA_NOS, PIEZIMES FROM O_ERRORINFO"),
+              ElementsAre("KlientuSaraksts|Zīmi \"?\" šajā datu bāzē saglabāt nevar !!!"));
+}
+
+}  // namespace

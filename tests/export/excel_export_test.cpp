@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/read_back.h"
 #include "support/shop_test.h"
@@ -60,6 +61,22 @@ TEST_F(ExcelExport, AFileOfTheSameNameIsReplaced) {
   file.Close();
   EXPECT_FALSE(file.failed());
   EXPECT_THAT(SheetRows(inFolder("Izlaide.XLSX")), ElementsAre(Has("PRODUKTS"), Has("Jauns")));
+}
+
+TEST_F(ExcelExport, ALinkAtTheNameIsReplacedAndWhatItPointsAtIsLeftAlone) {
+  const QString pay = writeFile("algas.txt", "Jānis 1200");
+  QFile::link(pay, inFolder("Izlaide.XLSX"));
+  {
+    TExcelExport file{"Izlaide.XLSX"};
+    addColumns(file);
+    line(file, "Jauns", "1", "1");
+  }
+  EXPECT_FALSE(QFileInfo{inFolder("Izlaide.XLSX")}.isSymLink());
+  EXPECT_THAT(SheetRows(inFolder("Izlaide.XLSX")), ElementsAre(Has("PRODUKTS"), Has("Jauns")));
+  QFile kept{pay};
+  EXPECT_TRUE(kept.open(QFile::ReadOnly) && kept.readAll() == "Jānis 1200");
+  EXPECT_THAT(QDir{inFolder({})}.entryList({"*Izlaide*"}, QDir::Hidden | QDir::Files),
+              ElementsAre("Izlaide.XLSX"));
 }
 
 TEST_F(ExcelExport, ALineThatCannotBeWrittenIsReportedAndTheNextOnesAreWritten) {

@@ -1,5 +1,6 @@
 #include "platform/report/ui/preview_window.h"
 
+#include <QFile>
 #include <QPrinter>
 
 #include "support/person.h"
@@ -60,6 +61,23 @@ TEST_F(Previewing, PagesZoomsAndSavesAsPdfOrSheet) {
   EXPECT_EQ(SheetRows(inFolder("rindas.xlsx")).size(), 30);
   EXPECT_THAT(questions(),
               ElementsAre("PDF (*.pdf);;Excel (*.xlsx)", "PDF (*.pdf);;Excel (*.xlsx)"));
+}
+
+TEST_F(Previewing, ANameTypedWithoutItsSuffixIsAskedAboutAsTheFileItBecomes) {
+  PreviewWindow preview{nullptr, ThreePages()};
+  use(preview);
+  const QString kept = writeFile("rindas.pdf", "vecais");
+  answerWith(inFolder("rindas"));
+  answerNo();
+  click("btSaglabat");
+  QFile old{kept};
+  EXPECT_TRUE(old.open(QFile::ReadOnly) && old.readAll() == "vecais");
+  answerWith(inFolder("rindas"));
+  answerYes();
+  click("btSaglabat");
+  EXPECT_EQ(PdfPageCount(kept), 3);
+  EXPECT_THAT(questions(),
+              ElementsAre(Has("*.pdf"), Has("rindas.pdf"), Has("*.pdf"), Has("rindas.pdf")));
 }
 
 TEST_F(Previewing, PrintsEveryPageOfTheSameLayout) {

@@ -80,17 +80,23 @@ TEST_F(AttachedFiles, AFolderNameIsNeededAndMayHoldNoBar) {
 
 TEST_F(AttachedFiles, ALookRewritesNothingAndOpensNoProgram) {
   const QString script = writeFile("palaist.sh", "#!/bin/sh\n");
-  const QString text = "A|" + script + "\nA|/nav/tada.pdf\nB|nepabeigts";
+  const QString launcher = writeFile(
+      "instrukcija.txt", QByteArray{"# lasīt\n"}.repeated(100) + "[Desktop Entry]\nExec=id\n");
+  const QString text = "A|" + script + "\nA|/nav/tada.pdf\nA|" + launcher + "\nB|nepabeigts";
   Db().execute("UPDATE O_ZQ_PASUT_HD SET FAILI = :F WHERE ISN = 101", {{"F", text}});
   open();
   click("BtEdit");
   withFiles([&] {
-    EXPECT_THAT(items("FailiTree"), ElementsAre("A", "  " + script, "  /nav/tada.pdf"));
+    EXPECT_THAT(items("FailiTree"),
+                ElementsAre("A", "  " + script, "  /nav/tada.pdf", "  " + launcher));
     choose("FailiTree", "/nav/tada.pdf");
     click("btOpen");
     choose("FailiTree", script);
     click("btOpen");
-    EXPECT_THAT(messages(), ElementsAre("Fails nav atrodams !!!", Has("Programmas")));
+    choose("FailiTree", launcher);
+    click("btOpen");
+    EXPECT_THAT(messages(),
+                ElementsAre("Fails nav atrodams !!!", Has("Programmas"), Has("Programmas")));
   });
   click("BtSave");
   EXPECT_EQ(files(), text);

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -105,6 +106,19 @@ TEST_F(DailyReportTimer, TheFirstTickAfterTheDueMomentWritesTheDaysPdfOnce) {
 
   click("chkKatruDienu");
   EXPECT_FALSE(timer().isActive());
+}
+
+TEST_F(DailyReportTimer, ALinkPlantedAtTheDaysNameIsReplacedAndWhatItPointsAtIsLeftAlone) {
+  const QString pay = writeFile("algas.txt", "Jānis 1200");
+  QFile::link(pay, pdf("2026-03-18"));
+  window();
+  type("dtLaiks", "7:00:00");
+  click("chkKatruDienu");
+  tick();
+  EXPECT_FALSE(QFileInfo{pdf("2026-03-18")}.isSymLink());
+  EXPECT_THAT(PdfRows(pdf("2026-03-18")), Contains("Dienas atskaite uz 18.03.2026"));
+  QFile kept{pay};
+  EXPECT_TRUE(kept.open(QFile::ReadOnly) && kept.readAll() == "Jānis 1200");
 }
 
 TEST_F(DailyReportTimer, ARunOnDemandNeedsAnAddressAndReplacesThatDaysTimedRun) {

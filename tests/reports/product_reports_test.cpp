@@ -1,5 +1,7 @@
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include "reports/ui/product_qr_label.h"
 #include "reports/ui/production_costs.h"
@@ -63,6 +65,16 @@ TEST_F(ProductQrLabel, TheCodeNamesTheProductInPlainLettersAndTheLinesKeepTheirO
   const QImage bitmap{inFolder("QR_Produkts.bmp")};
   EXPECT_FALSE(bitmap.isNull());
   EXPECT_EQ(bitmap.width() % 12, 0);
+}
+
+TEST_F(ProductQrLabel, ALinkPlantedAtTheBitmapsNameIsReplacedAndWhatItPointsAtIsLeftAlone) {
+  const QString pay = writeFile("algas.txt", "Jānis 1200");
+  QFile::link(pay, inFolder("QR_Produkts.bmp"));
+  label.run();
+  EXPECT_FALSE(QFileInfo{inFolder("QR_Produkts.bmp")}.isSymLink());
+  EXPECT_FALSE(QImage{inFolder("QR_Produkts.bmp")}.isNull());
+  QFile kept{pay};
+  EXPECT_TRUE(kept.open(QFile::ReadOnly) && kept.readAll() == "Jānis 1200");
 }
 
 TEST_F(ProductQrLabel, WithoutAHouseTheCodeHasNoHouseLine) {

@@ -1,6 +1,12 @@
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <csignal>
+#include <cstdlib>
 
 #include "common/scramble.h"
 #include "platform/seat/settings.h"
@@ -132,6 +138,35 @@ TEST_F(SampleShop, RowsInUseCannotBeDeleted) {
   for (const auto& [table, key] : used) {
     EXPECT_THROW(Db().remove(table, key), DatabaseError) << table;
   }
+}
+
+TEST_F(SetupTool, AnInterruptedPasswordPromptGivesTheTerminalItsEchoBack) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_TRUE(terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+  const auto echoes = [&] {
+    termios mode{};
+    tcgetattr(terminal, &mode);
+    return (mode.c_lflag & ECHO) != 0;
+  };
+  ASSERT_TRUE(echoes());
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QProcess tool;
+    tool.setStandardInputFile(QString::fromLocal8Bit(ptsname(terminal)));
+    tool.setReadChannel(QProcess::StandardError);
+    tool.start(InBuildFolder("bin/kalvetra-setup"), {"account"});
+    QByteArray prompt;
+    while (!prompt.contains("Parole: ") && tool.waitForReadyRead(10'000)) {
+      prompt += tool.readAllStandardError();
+    }
+    ASSERT_THAT(QString{prompt}, Has("Parole: "));
+    EXPECT_FALSE(echoes());
+    kill(static_cast<pid_t>(tool.processId()), signal);
+    EXPECT_TRUE(tool.waitForFinished(10'000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(echoes());
+  }
+  close(terminal);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "calendar/shop_hours.h"
 #include "common/change_log.h"
+#include "common/rights.h"
 #include "common/system_settings.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
 
 namespace {
+
+constexpr auto kRight = "!P";
 
 void RefuseUnreadable(const QPlainTextEdit* memo, void (*read)(const QString&)) {
   try {
@@ -50,7 +53,19 @@ TSysCon::TSysCon(QWidget* owner) : Form(owner, "Sistēmas iestatīšana", Kind::
   N_ISI2.edit();
 }
 
+void TSysCon::FormShow() {
+  // With the right to open alone the settings are only shown.
+  const bool mayEdit = CheckUserRight(kRight, Right::Edit);
+  Saglabat->setEnabled(mayEdit);
+  ZQ_ATLIK_KONTROLE->setEnabled(mayEdit);
+  ZQ_PARTRAUKUMI->setReadOnly(!mayEdit);
+  ZQ_SVETKI->setReadOnly(!mayEdit);
+  dtTimeKavets->setReadOnly(!mayEdit);
+  ZQ_MEN_STUNDAS->setReadOnly(!mayEdit);
+}
+
 void TSysCon::SaglabatClick() {
+  RequireUserRight(kRight, Right::Edit, "Jums nav tiesības labot sistēmas iestatījumus !!!");
   N_ISI2.flush();
   // Stored, an unreadable break, or breaks that leave no working time, would stop every plan and
   // terminal until they are mended here; a holiday that is no date would silently be a working day.

@@ -5,12 +5,13 @@
 #include "platform/ui/form.h"
 
 /// The shop's working time and stock control. What was typed stays when the dialog is closed
-/// without saving.
+/// without saving. A user with the right to open them alone sees them and cannot change them.
 class TSysCon : public Form {
  public:
   explicit TSysCon(QWidget* owner);
 
  private:
+  void FormShow() override;
   void SaglabatClick();
 
   Dataset N_ISI2{Db(), "N_ISI2"};

@@ -121,6 +121,10 @@ void TTimeData::started() {
   ReloadTimeDataLookups();
   for (const auto* field : {"ISAGENTS", "ISKOMANDA", "ISNODALA"}) O_TIME.set(field, kReservedRow);
   O_TIME.set("TIME_START", Today());
+  // The end day is shown so that an end time typed alone has its day; an end that nobody
+  // touches stays empty, and the record open.
+  const QSignalBlocker quiet{dtDatumsLidz};
+  dtDatumsLidz->setDay(Today());
 }
 
 void TTimeData::editing() {

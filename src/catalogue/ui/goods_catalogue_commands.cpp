@@ -4,6 +4,7 @@
 #include "catalogue/ui/goods_catalogue.h"
 #include "catalogue/ui/group_dialog.h"
 #include "common/reserved_rows.h"
+#include "common/rights.h"
 #include "common/ui/tree_view.h"
 #include "goods/goods_record.h"
 
@@ -72,6 +73,7 @@ void Tn_klprec::LappusesChange() {
 void Tn_klprec::SarakstsSheetShow() { Dati1Sheet->dropChanges(); }
 
 void Tn_klprec::SpdzestPreciClick() {
+  RequireUserRight(kCatalogueRight, Right::Delete, "Jums nav tiesības dzēst preces !!!");
   std::vector<Record> rows = grdN_KLPREC->selectedRows();
   const Record current =
       BrowN_KLPREC.isEmpty() ? Record{} : BrowN_KLPREC.row(BrowN_KLPREC.position());
@@ -82,9 +84,13 @@ void Tn_klprec::SpdzestPreciClick() {
   UpdateGoodsButtons();
 }
 
-void Tn_klprec::JaunaGrupaClick() { editGroup(0); }
+void Tn_klprec::JaunaGrupaClick() {
+  RequireUserRight(kCatalogueRight, Right::Add, kNoRightToAddGroups);
+  editGroup(0);
+}
 
 void Tn_klprec::LabotGrupuClick() {
+  RequireUserRight(kCatalogueRight, Right::Edit, kNoRightToEditGroups);
   const Key group = currentGroup();
   if (group == 0) return;
   if (group == kReservedRow) throw Refusal{"Tas ir sistēmas parametrs, labot nevar !!!"};
@@ -100,6 +106,7 @@ void Tn_klprec::editGroup(Key group) {
 }
 
 void Tn_klprec::DzestGrupuClick() {
+  RequireUserRight(kCatalogueRight, Right::Delete, "Jums nav tiesības dzēst preču grupas !!!");
   QTreeWidgetItem* node = TreeView1->currentItem();
   if (!node || !DeleteGoodsGroup(NodeKey(node), node->text(0))) return;
   fillTree(NodeKey(node->parent()));

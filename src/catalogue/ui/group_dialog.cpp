@@ -1,6 +1,7 @@
 #include "catalogue/ui/group_dialog.h"
 
 #include "catalogue/groups.h"
+#include "common/rights.h"
 #include "platform/ui/layout.h"
 
 namespace {
@@ -41,6 +42,11 @@ void Tn_prgrup::FormShow() {
 }
 
 void Tn_prgrup::SaglabatN_PRGRUPClick() {
+  if (Isn == 0) {
+    RequireUserRight(kCatalogueRight, Right::Add, kNoRightToAddGroups);
+  } else {
+    RequireUserRight(kCatalogueRight, Right::Edit, kNoRightToEditGroups);
+  }
   Isn = SaveGoodsGroup(N_PRGRUP);
   accept();
 }

@@ -129,6 +129,12 @@ void Tn_klientEdit::FormShow() {
 void Tn_klientEdit::FormClose() { EditN_KLIENT.cancel(); }
 
 void Tn_klientEdit::btSaveClick() {
+  // A new or copied client is saved with the right to add as well as with the right to edit.
+  const bool isNew = Isn <= 0;
+  if (!CheckUserRight("01", Right::Edit) && !(isNew && CheckUserRight("01", Right::Add))) {
+    throw Refusal{isNew ? "Jums nav tiesības pievienot klientus !!!"
+                        : "Jums nav tiesības labot klientus !!!"};
+  }
   storeColor(cmbColor, "COLOR");
   storeColor(cmbColorIepC, "COLOR_IEP_C");
   if (const std::optional<Key> saved = SaveClient(EditN_KLIENT)) {

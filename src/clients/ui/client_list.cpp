@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr auto kNoRightToAddClients = "Jums nav tiesības pievienot klientus !!!";
+
 constexpr auto kSettings = "Klienti";
 constexpr auto kColumnChoice = "SelLaukuRinda";
 /// The columns from this one on may be hidden.
@@ -195,12 +197,14 @@ void Tn_klientSaraksts::grdSarakstsTitleClick(const QString& field) {
 void Tn_klientSaraksts::grdSarakstsDblClick() { PickedIsn = MainSql.key(); }
 
 void Tn_klientSaraksts::NewKlientsClick() {
+  RequireUserRight("!B", Right::Add, kNoRightToAddClients);
   showRecord(0);
   MainSql.locate(n_klientEdit->Isn);
   grdSaraksts->setFocus();
 }
 
 void Tn_klientSaraksts::KopJaunKlientsClick() {
+  RequireUserRight("!B", Right::Add, kNoRightToAddClients);
   if (MainSql.isEmpty()) return;
   showRecord(-MainSql.key());
 }
@@ -226,6 +230,7 @@ void Tn_klientSaraksts::showRecord(Key isn) {
 }
 
 void Tn_klientSaraksts::DzestClick() {
+  RequireUserRight("!B", Right::Delete, "Jums nav tiesības dzēst klientus !!!");
   if (DeleteClient(MainSql.key(), MainSql["GNOS"].toText())) RefreshClientList();
 }
 

@@ -86,7 +86,15 @@ void RecordEditor::storeLayout(const QString& settings, const QString& orderName
   SaveGridSetup(grid_);
 }
 
+void RecordEditor::requireRight(Right kind, const QString& refusal) const {
+  if (setup_.right.isEmpty()) throw Refusal{refusal};
+  RequireUserRight(setup_.right, kind, refusal);
+}
+
+void RecordEditor::requireRightToAdd() const { requireRight(Right::Add, kNoRightToAddRows); }
+
 void RecordEditor::startNew() {
+  requireRightToAdd();
   if (setup_.canStart && !setup_.canStart()) return;
   data_.append();
   if (setup_.started) setup_.started();
@@ -94,6 +102,7 @@ void RecordEditor::startNew() {
 }
 
 void RecordEditor::startEdit() {
+  requireRight(Right::Edit, kNoRightToEditRows);
   if (data_.isEmpty()) return;
   refuseOnLockedDay(setup_.lockBarsEdit, kEditingLocked);
   data_.edit();
@@ -105,11 +114,16 @@ void RecordEditor::startEdit() {
 
 void RecordEditor::save() {
   if (!data_.isEditing()) return;
+  const bool isNew = data_.state() == Dataset::State::Insert;
+  if (isNew) {
+    requireRightToAdd();
+  } else {
+    requireRight(Right::Edit, kNoRightToEditRows);
+  }
   data_.flush();
   if (setup_.check) setup_.check();
   refuseOnLockedDay(setup_.lockBarsSave, kEditingLocked);
   if (setup_.stampsAudit) StampAuditColumns(data_);
-  const bool isNew = data_.state() == Dataset::State::Insert;
   const Key key = postAndLog(isNew);
   if (isNew && !setup_.orderAfterInsert.isEmpty()) sortOrder_ = setup_.orderAfterInsert;
   if (setup_.saved) setup_.saved(key, isNew);
@@ -139,6 +153,7 @@ Key RecordEditor::insert() {
 }
 
 void RecordEditor::remove() {
+  requireRight(Right::Delete, kNoRightToDeleteRows);
   if (data_.key() == 0) throw Refusal{"Nav datu, ko dzēst !!!"};
   const std::vector<int> rows = rowsToDelete();
   if (setup_.dayOfRow && setup_.lockBarsDelete) {

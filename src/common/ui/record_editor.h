@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/change_log.h"
+#include "common/rights.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/wiring.h"
 
@@ -103,6 +104,8 @@ class RecordEditor : protected Wiring {
   void startEdit();
   void save();
   void remove();
+  /// Refuses a command that, like New, adds rows, unless the user may add them.
+  void requireRightToAdd() const;
   /// Drops unsaved input.
   void cancel() { data_.cancel(); }
   void updateButtons();
@@ -114,6 +117,9 @@ class RecordEditor : protected Wiring {
   void storeLayout(const QString& settings, const QString& orderName) const;
 
  private:
+  /// Refuses a command whose right the list's code does not grant, or that a list without a code
+  /// offers at all.
+  void requireRight(Right kind, const QString& refusal) const;
   void restoreSortOrder(const QString& stored);
   QString orderFor(const QString& field) const;
   void refuseOnLockedDay(bool barred, const QString& message) const;

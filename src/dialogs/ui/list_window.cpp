@@ -64,13 +64,18 @@ void TKlasifikators::SortBy(const QString& field) {
   refresh(rows_.key());
 }
 
-void TKlasifikators::JaunsClick() { editStage(0); }
+void TKlasifikators::JaunsClick() {
+  RequireUserRight(RightCode, Right::Add, kNoRightToAddRows);
+  editStage(0);
+}
 
 void TKlasifikators::KopetClick() {
+  RequireUserRight(RightCode, Right::Add, kNoRightToAddRows);
   if (!rows_.isEmpty()) editStage(-rows_.key());
 }
 
 void TKlasifikators::LabotClick() {
+  RequireUserRight(RightCode, Right::Edit, kNoRightToEditRows);
   if (rows_.isEmpty()) return;
   if (rows_.key() == kReservedRow) throw Refusal{"Tas ir sistēmas parametrs, labot nevar !!!"};
   editStage(rows_.key());
@@ -91,6 +96,7 @@ void TKlasifikators::editStage(Key order) {
 }
 
 void TKlasifikators::DzestClick() {
+  RequireUserRight(RightCode, Right::Delete, kNoRightToDeleteRows);
   if (rows_.isEmpty()) throw Refusal{"Nav datu, ko dzēst !!!"};
   if (DeleteListRow(TableName, rows_.key(), rows_["GNOS"].toText())) refresh(0);
 }

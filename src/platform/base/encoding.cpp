@@ -42,6 +42,15 @@ QString Decode(QByteArrayView bytes, Encoding encoding) {
   return text;
 }
 
+QString Storable(const QString& text, Encoding encoding) {
+  if (encoding == Encoding::Utf8) return text;
+  QString storable = text;
+  for (QChar& character : storable) {
+    if (character.unicode() >= 0x80 && !Win1257Characters().contains(character)) character = '?';
+  }
+  return storable;
+}
+
 QString DecodeUnknown(QByteArrayView bytes) {
   return Decode(bytes, bytes.isValidUtf8() ? Encoding::Utf8 : Encoding::Win1257);
 }

@@ -8,6 +8,7 @@
 #include "platform/base/error.h"
 #include "platform/report/sheet_file.h"
 #include "platform/report/text_metrics.h"
+#include "platform/seat/replacing_file.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ void PaintPage(QPainter& painter, const ReportLayout& layout, int page, double p
 }
 
 void SavePdf(const ReportLayout& layout, const QString& path) {
-  QPdfWriter writer{path};
+  ReplacingFile file{path};
+  QPdfWriter writer{&file.device()};
   writer.setTitle(layout.caption);
   writer.setCreator(QStringLiteral("Kalvetra"));
   writer.setPageLayout(QPageLayout{QPageSize{QPageSize::A4},
@@ -81,6 +83,7 @@ void SavePdf(const ReportLayout& layout, const QString& path) {
     PaintPage(painter, layout, page, pixelsPerMm);
   }
   if (!painter.end()) throw Error{"Failu " + path + " nevar ierakstīt !!!"};
+  file.commit();
 }
 
 void SaveSheet(const ReportLayout& layout, const QString& path) {

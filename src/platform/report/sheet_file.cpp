@@ -25,10 +25,10 @@ QString SheetName(const QString& name) {
   return sheet.isEmpty() ? "Sheet1" : sheet;
 }
 
-SheetFile::SheetFile(const QString& path, const QString& sheetName) : path_(path) {
+SheetFile::SheetFile(const QString& path, const QString& sheetName) : file_(path) {
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  workbook_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+  workbook_ = workbook_new_opt(QFile::encodeName(file_.newPath()).constData(), &options);
   if (!workbook_) CannotWrite(path, "trūkst atmiņas");
   sheet_ = workbook_add_worksheet(workbook_, SheetName(sheetName).toUtf8().constData());
   if (!sheet_) {
@@ -61,5 +61,6 @@ void SheetFile::close() {
   const lxw_error result = workbook_close(workbook_);  // frees the workbook whatever the result
   workbook_ = nullptr;
   sheet_ = nullptr;
-  if (result != LXW_NO_ERROR) CannotWrite(path_, QString::fromUtf8(lxw_strerror(result)));
+  if (result != LXW_NO_ERROR) CannotWrite(file_.path(), QString::fromUtf8(lxw_strerror(result)));
+  file_.commit();
 }

@@ -2,16 +2,20 @@
 
 #include <QString>
 
+#include "platform/seat/replacing_file.h"
+
 struct lxw_workbook;
 struct lxw_worksheet;
 
 /// A spreadsheet file of one sheet, written row by row in constant memory: rows go in order, and
 /// the cells of a row from left to right. A text is always a text, never a formula.
 ///
-/// Nothing reaches the disk before close(), so that is where a path that cannot be written fails.
+/// Nothing reaches the name before close(), so that is where a path that cannot be written fails;
+/// the file is written beside it and then takes the name.
 class SheetFile {
  public:
-  /// The sheet's name is cut to what a spreadsheet allows.
+  /// The sheet's name is cut to what a spreadsheet allows. Throws an Error when no file can be
+  /// made in the path's folder.
   SheetFile(const QString& path, const QString& sheetName);
   SheetFile(const SheetFile&) = delete;
   SheetFile& operator=(const SheetFile&) = delete;
@@ -25,7 +29,7 @@ class SheetFile {
   void close();
 
  private:
-  QString path_;
+  ReplacingFile file_;
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-/// The system's temporary folder, with a separator at its end.
+/// The user's own temporary folder, with a separator at its end: on Windows the system's, which is
+/// the user's already; elsewhere a folder under it that only this user may enter, made when
+/// missing, since other users could read there what the program writes.
 QString TemporaryFolder();
 
 /// The file in the folder, whether or not the folder's name ends with a separator.

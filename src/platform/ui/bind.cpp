@@ -86,6 +86,14 @@ Binding::Allow EnabledWhileEditing(QWidget* control) {
   return [control](bool editing) { control->setEnabled(editing); };
 }
 
+/// Saving takes what is being typed into a picker, or is refused with it.
+template <class Picker>
+void SettleOnFlush(Picker* picker, Dataset& data, QObject* binding) {
+  QObject::connect(&data, &Dataset::flushRequested, binding, [picker] {
+    if (const auto refused = picker->settle()) throw Refusal{*refused, picker->objectName()};
+  });
+}
+
 Value TextOrNull(const QString& text) { return text.isEmpty() ? Value{} : Value{text}; }
 
 std::optional<Value> Parse(const QString& text, Value::Type type) {
@@ -176,16 +184,18 @@ void Bind(RadioGroup* group, Dataset& data, const QString& field) {
 
 void Bind(DateEdit* date, Dataset& data, const QString& field) {
   const auto show = [date](const Value& value) { date->setDay(value.toMoment()); };
-  (new Binding{date, data, field, show, EnabledWhileEditing(date)})
-      ->storeOn(date, &QDateEdit::dateChanged, [date] { return Value{date->day()}; });
+  auto* binding = new Binding{date, data, field, show, EnabledWhileEditing(date)};
+  binding->storeOn(date, &QDateEdit::dateChanged, [date] { return Value{date->day()}; });
+  SettleOnFlush(date, data, binding);
 }
 
 void Bind(TimeEdit* time, Dataset& data, const QString& field) {
   const auto show = [time](const Value& value) {
     time->setTimeOfDay(TimeOfDay(value.toMoment().value_or(kZeroDay)));
   };
-  (new Binding{time, data, field, show, EnabledWhileEditing(time)})
-      ->storeOn(time, &QTimeEdit::timeChanged, [time] { return Value{time->timeOfDay()}; });
+  auto* binding = new Binding{time, data, field, show, EnabledWhileEditing(time)};
+  binding->storeOn(time, &QTimeEdit::timeChanged, [time] { return Value{time->timeOfDay()}; });
+  SettleOnFlush(time, data, binding);
 }
 
 void Bind(DateEdit* date, TimeEdit* time, Dataset& data, const QString& field) {
@@ -201,4 +211,6 @@ void Bind(DateEdit* date, TimeEdit* time, Dataset& data, const QString& field) {
   auto* binding = new Binding{date, data, field, show, allow};
   binding->storeOn(date, &QDateEdit::dateChanged, read);
   binding->storeOn(time, &QTimeEdit::timeChanged, read);
+  SettleOnFlush(date, data, binding);
+  SettleOnFlush(time, data, binding);
 }

@@ -3,10 +3,14 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "platform/seat/clock.h"
+#include "platform/ui/messages.h"
 
 namespace {
+
+using Section = QDateTimeEdit::Section;
 
 /// The earliest date stands for none, and shows as a blank.
 constexpr Moment kNoDate = MakeDay(1800, 1, 1);
@@ -16,7 +20,263 @@ bool IsSpareSeparator(const QKeyEvent& key, const QLineEdit& text) {
   return (key.text() == "." || key.text() == ":") && text.hasSelectedText();
 }
 
+bool IsSeparator(const QString& text) { return text == "." || text == ":" || text == ","; }
+
+int WidthOf(Section section) { return section == QDateTimeEdit::YearSection ? 4 : 2; }
+
+/// A first digit that no second one can follow, as 4 for a day or 7 for an hour.
+bool EndsEarly(Section section, QChar first) {
+  const int highest = [section] {
+    switch (section) {
+      case QDateTimeEdit::DaySection: return 3;
+      case QDateTimeEdit::MonthSection: return 1;
+      case QDateTimeEdit::HourSection: return 2;
+      case QDateTimeEdit::MinuteSection:
+      case QDateTimeEdit::SecondSection: return 5;
+      default: return 9;
+    }
+  }();
+  return first.digitValue() > highest;
+}
+
+int PartOf(const QDateTime& value, Section section) {
+  switch (section) {
+    case QDateTimeEdit::DaySection: return value.date().day();
+    case QDateTimeEdit::MonthSection: return value.date().month();
+    case QDateTimeEdit::YearSection: return value.date().year();
+    case QDateTimeEdit::HourSection: return value.time().hour();
+    case QDateTimeEdit::MinuteSection: return value.time().minute();
+    case QDateTimeEdit::SecondSection: return value.time().second();
+    default: return 0;
+  }
+}
+
+/// A part as the picker's format writes it; only a bare "H" drops the leading zero.
+QString PartText(const QDateTimeEdit& picker, const QDateTime& value, Section section) {
+  const bool bare = section == QDateTimeEdit::HourSection && !picker.displayFormat().contains("HH");
+  return QString::number(PartOf(value, section)).rightJustified(bare ? 1 : WidthOf(section), '0');
+}
+
+QChar SeparatorOf(const QDateTimeEdit& picker) {
+  for (const QChar character : picker.displayFormat()) {
+    if (!character.isLetter()) return character;
+  }
+  return '.';
+}
+
+bool IsDigit(const QString& text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
+
 }  // namespace
+
+template <class Picker>
+Typed<Picker>::Typed() {
+  this->lineEdit()->installEventFilter(this);
+}
+
+template <class Picker>
+std::optional<QString> Typed<Picker>::settle() {
+  if (!entry_) return std::nullopt;
+  const QString typed = entryText().first;
+  const QDateTime value = typedValue();
+  const int last = std::min(entry_->current, this->sectionCount() - 1);
+  entry_.reset();
+  if (!value.isValid() || !exists(value)) {
+    showValue();
+    return refusal(typed);
+  }
+  this->setDateTime(value);
+  showValue();
+  this->setCurrentSection(this->sectionAt(last));
+  return std::nullopt;
+}
+
+template <class Picker>
+void Typed<Picker>::settleShowing() {
+  if (const auto refused = settle()) ShowMessage(*refused);
+}
+
+template <class Picker>
+QDateTime Typed<Picker>::typedValue() const {
+  const QDateTime base = startingPoint();
+  int year = base.date().year(), month = base.date().month(), day = base.date().day();
+  int hour = base.time().hour(), minute = base.time().minute(), second = base.time().second();
+  for (int index = 0; index < this->sectionCount(); ++index) {
+    const QString& digits = entry_->digits[index];
+    if (digits.isEmpty()) continue;
+    const int typed = digits.toInt();
+    switch (this->sectionAt(index)) {
+      case QDateTimeEdit::DaySection: day = typed; break;
+      case QDateTimeEdit::MonthSection: month = typed; break;
+      case QDateTimeEdit::YearSection: year = typed; break;
+      case QDateTimeEdit::HourSection: hour = typed; break;
+      case QDateTimeEdit::MinuteSection: minute = typed; break;
+      case QDateTimeEdit::SecondSection: second = typed; break;
+      default: break;
+    }
+  }
+  const QDate date{year, month, day};
+  const QTime time{hour, minute, second};
+  if (!date.isValid() || !time.isValid()) return {};
+  return QDateTime{date, time, Qt::UTC};
+}
+
+template <class Picker>
+void Typed<Picker>::typeDigit(QChar digit) {
+  const int count = this->sectionCount();
+  if (!entry_) {
+    entry_ = Entry{.first = partChosen_ ? std::max(this->currentSectionIndex(), 0) : 0};
+    entry_->current = entry_->first;
+    entry_->digits.resize(count);
+    partChosen_ = false;
+  }
+  Entry& entry = *entry_;
+  const Section section = this->sectionAt(entry.current);
+  QString& part = entry.digits[entry.current];
+  part += digit;
+  if (part.size() == WidthOf(section) || (part.size() == 1 && EndsEarly(section, digit))) {
+    part = part.rightJustified(WidthOf(section), '0');
+    ++entry.current;
+  }
+  if (entry.current == count) return settleShowing();
+  showEntry();
+}
+
+template <class Picker>
+void Typed<Picker>::typeSeparator() {
+  Entry& entry = *entry_;
+  const Section section = this->sectionAt(entry.current);
+  QString& part = entry.digits[entry.current];
+  // After a full part the separator is only typed out of habit; a year ends by its four digits.
+  if (part.isEmpty() || section == QDateTimeEdit::YearSection) return;
+  part = part.rightJustified(WidthOf(section), '0');
+  if (++entry.current == this->sectionCount()) return settleShowing();
+  showEntry();
+}
+
+template <class Picker>
+void Typed<Picker>::erase() {
+  Entry& entry = *entry_;
+  if (entry.digits[entry.current].isEmpty() && entry.current > entry.first) --entry.current;
+  entry.digits[entry.current].chop(1);
+  if (entry.current == entry.first && entry.digits[entry.current].isEmpty()) {
+    entry_.reset();
+    return showValue();
+  }
+  showEntry();
+}
+
+template <class Picker>
+std::pair<QString, int> Typed<Picker>::entryText() const {
+  const QDateTime base = startingPoint();
+  const QChar separator = SeparatorOf(*this);
+  QString text;
+  qsizetype cursor = 0;
+  for (int index = 0; index < this->sectionCount(); ++index) {
+    if (index > 0) text += separator;
+    const QString& digits = entry_->digits[index];
+    if (index == entry_->current) cursor = text.size() + digits.size();
+    text += digits.isEmpty() ? PartText(*this, base, this->sectionAt(index)) : digits;
+  }
+  return {text, static_cast<int>(cursor)};
+}
+
+template <class Picker>
+void Typed<Picker>::showEntry() {
+  const auto [text, cursor] = entryText();
+  const QSignalBlocker quiet{this->lineEdit()};
+  this->lineEdit()->setText(text);
+  this->lineEdit()->setCursorPosition(cursor);
+}
+
+template <class Picker>
+void Typed<Picker>::showValue() {
+  const QSignalBlocker quiet{this->lineEdit()};
+  this->lineEdit()->setText(isBlank() ? this->specialValueText()
+                                      : this->textFromDateTime(this->dateTime()));
+}
+
+template <class Picker>
+void Typed<Picker>::keyPressEvent(QKeyEvent* event) {
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (plain && !this->isReadOnly()) {
+    if (IsDigit(event->text())) return typeDigit(event->text()[0]);
+    if (entry_ && IsSeparator(event->text())) return typeSeparator();
+  }
+  if (entry_) {
+    if (event->key() == Qt::Key_Backspace) return erase();
+    if (event->key() == Qt::Key_Escape) {
+      entry_.reset();
+      return showValue();
+    }
+    settleShowing();
+  }
+  const bool isTab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (isTab && isBlank()) {
+    const bool back = event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier;
+    QWidget::focusNextPrevChild(!back);
+    return;
+  }
+  if (!IsSpareSeparator(*event, *this->lineEdit())) Picker::keyPressEvent(event);
+}
+
+template <class Picker>
+void Typed<Picker>::mousePressEvent(QMouseEvent* event) {
+  settleShowing();
+  partChosen_ = false;
+  Picker::mousePressEvent(event);
+}
+
+template <class Picker>
+void Typed<Picker>::focusInEvent(QFocusEvent* event) {
+  partChosen_ = false;
+  Picker::focusInEvent(event);
+}
+
+template <class Picker>
+void Typed<Picker>::focusOutEvent(QFocusEvent* event) {
+  settleShowing();
+  Picker::focusOutEvent(event);
+}
+
+template <class Picker>
+bool Typed<Picker>::focusNextPrevChild(bool next) {
+  settleShowing();
+  // An empty picker has no parts to step through.
+  if (isBlank()) return QWidget::focusNextPrevChild(next);
+  const bool left = Picker::focusNextPrevChild(next);
+  partChosen_ = !left;
+  return left;
+}
+
+template <class Picker>
+bool Typed<Picker>::event(QEvent* event) {
+  // A shortcut such as Alt+letter acts on what the picker holds, so what was typed comes first.
+  if (event->type() == QEvent::ShortcutOverride && entry_ &&
+      static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    settleShowing();
+  }
+  return Picker::event(event);
+}
+
+template <class Picker>
+bool Typed<Picker>::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this->lineEdit() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    settleShowing();
+    partChosen_ = false;
+  }
+  return Picker::eventFilter(watched, event);
+}
+
+template <class Picker>
+QValidator::State Typed<Picker>::validate(QString& input, int& pos) const {
+  // What is being typed is judged whole, once it is settled.
+  if (entry_) return QValidator::Intermediate;
+  return Picker::validate(input, pos);
+}
+
+template class Typed<QDateEdit>;
+template class Typed<QTimeEdit>;
 
 DateEdit::DateEdit() {
   setTimeSpec(Qt::UTC);
@@ -34,17 +294,18 @@ std::optional<Moment> DateEdit::day() const {
 
 void DateEdit::setDay(std::optional<Moment> moment) { setDate(ToQDate(moment.value_or(kNoDate))); }
 
-void DateEdit::keyPressEvent(QKeyEvent* event) {
-  const bool isDigit = event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
-  if (isDigit && !day() && !isReadOnly()) {
-    setDay(Today());
-    setSelectedSection(DaySection);
-  }
-  if (!IsSpareSeparator(*event, *lineEdit())) QDateEdit::keyPressEvent(event);
+QDateTime DateEdit::startingPoint() const {
+  return day() ? dateTime() : QDateTime{ToQDate(Today()), QTime{0, 0}, Qt::UTC};
+}
+
+bool DateEdit::exists(const QDateTime& value) const { return value.date() > minimumDate(); }
+
+QString DateEdit::refusal(const QString& typed) const {
+  return "Ievadīts nekorekts datums \"" + typed + "\" !!!";
 }
 
 void DateEdit::mousePressEvent(QMouseEvent* event) {
-  QDateEdit::mousePressEvent(event);
+  Typed::mousePressEvent(event);
   const QDate today = ToQDate(Today());
   if (!day()) calendarWidget()->setCurrentPage(today.year(), today.month());
 }
@@ -62,8 +323,10 @@ TimeEdit::TimeEdit(const QString& format) {
   setDisplayFormat(format);
 }
 
-void TimeEdit::keyPressEvent(QKeyEvent* event) {
-  if (!IsSpareSeparator(*event, *lineEdit())) QTimeEdit::keyPressEvent(event);
+bool TimeEdit::exists(const QDateTime& value) const { return value.time().isValid(); }
+
+QString TimeEdit::refusal(const QString& typed) const {
+  return "Ievadīts nekorekts laiks \"" + typed + "\" !!!";
 }
 
 void TimeEdit::setTimeOfDay(Duration time) {

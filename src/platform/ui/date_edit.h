@@ -3,11 +3,66 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <optional>
+#include <vector>
 
 #include "platform/base/moment.h"
 
+/// A picker that takes what a person types whole. The digits fill its parts from the first one
+/// (or from the part chosen with Tab), whatever the cursor or the selection; the picker holds the
+/// typed value once the last part is full or the picker is left, and refuses a value that does
+/// not exist instead of turning it into another.
+template <class Picker>
+class Typed : public Picker {
+ public:
+  /// Ends what is being typed: the picker then holds it, or shows again what it held. Gives the
+  /// refusal's text when the typed value does not exist.
+  std::optional<QString> settle();
+
+ protected:
+  Typed();
+
+  /// What the parts that were not typed are taken from.
+  virtual QDateTime startingPoint() const { return this->dateTime(); }
+  virtual bool exists(const QDateTime& value) const = 0;
+  virtual QString refusal(const QString& typed) const = 0;
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+
+ private:
+  struct Entry {
+    int first = 0;
+    int current = 0;
+    std::vector<QString> digits;
+  };
+
+  void typeDigit(QChar digit);
+  void typeSeparator();
+  void erase();
+  /// The text of what is being typed over what the picker held, and where the cursor stands.
+  std::pair<QString, int> entryText() const;
+  void showEntry();
+  void showValue();
+  /// Settles, and says so in a box when the typed value does not exist.
+  void settleShowing();
+  bool isBlank() const {
+    return !this->specialValueText().isEmpty() && this->dateTime() == this->minimumDateTime();
+  }
+  QDateTime typedValue() const;
+
+  std::optional<Entry> entry_;
+  /// Tab chose a part inside the picker: typing starts there.
+  bool partChosen_ = false;
+};
+
 /// A date picker that can be empty. Typing into an empty one starts from today.
-class DateEdit : public QDateEdit {
+class DateEdit : public Typed<QDateEdit> {
  public:
   DateEdit();
 
@@ -15,13 +70,15 @@ class DateEdit : public QDateEdit {
   void setDay(std::optional<Moment> moment);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  QDateTime startingPoint() const override;
+  bool exists(const QDateTime& value) const override;
+  QString refusal(const QString& typed) const override;
   void mousePressEvent(QMouseEvent* event) override;
   void stepBy(int steps) override;
 };
 
 /// A picker for a time of day, or for a length of less than a day.
-class TimeEdit : public QTimeEdit {
+class TimeEdit : public Typed<QTimeEdit> {
  public:
   explicit TimeEdit(const QString& format = "H:mm:ss");
 
@@ -29,5 +86,6 @@ class TimeEdit : public QTimeEdit {
   void setTimeOfDay(Duration time);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  bool exists(const QDateTime& value) const override;
+  QString refusal(const QString& typed) const override;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -47,7 +48,23 @@ std::optional<QString> AskFileToOpen(const QString& filter, const QString& start
   return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, start, filter));
 }
 
-std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested) {
-  if (PromptAnswerer) return PromptAnswerer({Prompt::Kind::File, filter});
-  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, suggested, filter));
+std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested,
+                                     const QStringList& suffixes) {
+  // The dialog would ask about the name as typed, before the suffix that makes it another file.
+  std::optional<QString> path =
+      PromptAnswerer
+          ? PromptAnswerer({Prompt::Kind::File, filter})
+          : Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, suggested, filter,
+                                                nullptr, QFileDialog::DontConfirmOverwrite));
+  if (!path) return path;
+  if (!suffixes.isEmpty() && !suffixes.contains(QFileInfo{*path}.suffix(), Qt::CaseInsensitive)) {
+    *path += '.' + suffixes.front();
+  }
+  const QFileInfo chosen{*path};
+  if (chosen.exists() || chosen.isSymLink()) {
+    const QString question = QCoreApplication::translate(
+        "QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    if (!Ask(question.arg(chosen.fileName()))) return std::nullopt;
+  }
+  return path;
 }

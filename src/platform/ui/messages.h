@@ -3,6 +3,7 @@
 // Message and file boxes. This header needs no widgets, so rules may report through it too.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -15,7 +16,10 @@ bool Ask(const QString& question, const QString& caption = {});
 // These give nothing when the user cancels. A filter reads "Attēli (*.png *.jpg)".
 std::optional<QString> AskFileToOpen(const QString& filter = {}, const QString& start = {},
                                      const QString& caption = {});
-std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested);
+/// A name typed without one of the suffixes gets the first of them before the question whether to
+/// replace the file of that name.
+std::optional<QString> AskFileToSave(const QString& filter, const QString& suggested,
+                                     const QStringList& suffixes = {});
 
 struct Prompt {
   enum class Kind { Message, Question, File };

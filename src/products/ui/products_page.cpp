@@ -1,6 +1,7 @@
 #include "products/ui/products_page.h"
 
 #include "catalogue/ui/goods_catalogue.h"
+#include "common/rights.h"
 #include "common/shop_lists.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/layout.h"
@@ -159,6 +160,7 @@ void ProductsPage::btProduktsClick() {
 }
 
 void ProductsPage::btCopyProduktsClick() {
+  editor_.requireRightToAdd();
   if (O_ZQ_PRODUKTS.key() == 0) throw Refusal{"Nav datu no kā kopēt !!!"};
   CreateO_PRODUKTS_SQL(CopyProduct(O_ZQ_PRODUKTS.key()));
 }
@@ -176,5 +178,6 @@ void ProductsPage::btQR_KodsClick() {
 }
 
 void ProductsPage::btPrintSpecClick() {
+  RequireUserRight("!K", Right::Open, "Jums nav tiesības skatīt ražošanas izmaksas !!!");
   if (O_ZQ_PRODUKTS.key() != 0) PreviewProductionCosts(window(), O_ZQ_PRODUKTS.key());
 }

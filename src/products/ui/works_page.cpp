@@ -154,6 +154,7 @@ void WorksPage::btDarbsClick() {
 void WorksPage::btDaritPecClick() { Ensure(DaritPecList, window()).showModal(); }
 
 void WorksPage::btAtjaunotSecibuClick() {
+  RequireUserRight("!J", Right::Edit, kNoRightToEditRows);
   RecalcWorkOrder(product());
   CreateO_DARBI_SQL(O_ZQ_DARBI.key());
 }

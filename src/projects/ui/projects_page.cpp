@@ -118,6 +118,7 @@ void ProjectsPage::paintMandatoryFields(const QColor& color) {
 }
 
 void ProjectsPage::btCopyProjektsClick() {
+  editor_.requireRightToAdd();
   if (O_PASUT_HD.key() == 0) throw Refusal{"Nav datu no kā kopēt !!!"};
   CreateO_PASUT_HD_SQL(CopyProject(O_PASUT_HD.key()));
 }

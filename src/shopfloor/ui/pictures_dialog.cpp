@@ -1,10 +1,16 @@
 #include "shopfloor/ui/pictures_dialog.h"
 
+#include "common/rights.h"
 #include "platform/base/error.h"
 #include "platform/seat/files.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
+#include "shopfloor/control_list.h"
 #include "shopfloor/work_pictures.h"
+
+namespace {
+constexpr auto kNoRightToStore = "Jums nav tiesības saglabāt attēlus !!!";
+}
 
 TAtteliEdit::TAtteliEdit(QWidget* owner)
     : Form(owner, "Attēlu pievienošana/apskate", Kind::Dialog) {
@@ -21,6 +27,9 @@ TAtteliEdit::TAtteliEdit(QWidget* owner)
 }
 
 void TAtteliEdit::FormShow() {
+  // Without the right to control works the pictures are only looked at.
+  const bool mayStore = CheckUserRight(kWorkControlRight, Right::Edit);
+  for (QPushButton* button : {btAddAttels, btDelAttels, btSave}) button->setEnabled(mayStore);
   shAtteliList->clear();
   shAtteliList->addItems(ReadWorkPictures(WorkIsn));
 }
@@ -53,6 +62,7 @@ void TAtteliEdit::btViewAttelsClick() {
 }
 
 void TAtteliEdit::btSaveClick() {
+  RequireUserRight(kWorkControlRight, Right::Edit, kNoRightToStore);
   QStringList paths;
   for (int row = 0; row < shAtteliList->count(); ++row) paths << shAtteliList->item(row)->text();
   SaveWorkPictures(WorkIsn, paths);

@@ -1,8 +1,10 @@
 #include "shopfloor/ui/refusal_dialog.h"
 
 #include "calendar/work_control.h"
+#include "common/rights.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
+#include "shopfloor/control_list.h"
 
 TNepienemtEdit::TNepienemtEdit(QWidget* owner) : Form(owner, "Nepieņemt darbu", Kind::Dialog) {
   setWindowFlag(Qt::WindowMinimizeButtonHint);
@@ -14,6 +16,7 @@ TNepienemtEdit::TNepienemtEdit(QWidget* owner) : Form(owner, "Nepieņemt darbu",
 }
 
 void TNepienemtEdit::btNepienemtClick() {
+  RequireUserRight(kWorkControlRight, Right::Edit, kNoRightToControl);
   // Another seat may have moved the work on since the list was loaded.
   if (!RefuseWork(WorkIsn, dtLabosana->timeOfDay())) ShowMessage("Darbs nav kontroles statusā !!!");
   accept();

@@ -3,6 +3,7 @@
 #include "calendar/work_control.h"
 #include "calendar/working_time.h"
 #include "common/main_form_dati.h"
+#include "common/rights.h"
 #include "common/shop_lists.h"
 #include "common/ui/grid_setup.h"
 #include "platform/ui/layout.h"
@@ -110,6 +111,10 @@ CellStyle TDarbuKontrole::grdZQDarbuKontroleDrawColumnCell(const Record& row,
 TDarbuKontrole::~TDarbuKontrole() { SaveGridSetup(grdZQDarbuKontrole); }
 
 void TDarbuKontrole::FormShow() {
+  // With the right to open alone the list is only looked at.
+  const bool mayControl = CheckUserRight(kWorkControlRight, Right::Edit);
+  for (QPushButton* button : {btPienemt, btNepienemt, btAtceltKontroli})
+    button->setEnabled(mayControl);
   workers_ = ListWorkers();
   ISDARBINIEKS->fill(workers_);
   RefreshControlList();
@@ -171,6 +176,7 @@ Key TDarbuKontrole::workInControl(const QString& otherwise) const {
 }
 
 void TDarbuKontrole::btPienemtClick() {
+  RequireUserRight(kWorkControlRight, Right::Edit, kNoRightToControl);
   const Key by = controller();
   const Key work = workInControl(kNotInControl);
   if (!Ask("Vai tiešām vēlaties pieņemt darbu ?", " ")) return;
@@ -180,6 +186,7 @@ void TDarbuKontrole::btPienemtClick() {
 }
 
 void TDarbuKontrole::btAtceltKontroliClick() {
+  RequireUserRight(kWorkControlRight, Right::Edit, kNoRightToControl);
   controller();
   const Key work = workInControl("Darbs nav kontroles statusā, lai to atceltu !!!");
   const bool cancelled = CancelControl(work);
@@ -188,6 +195,7 @@ void TDarbuKontrole::btAtceltKontroliClick() {
 }
 
 void TDarbuKontrole::btNepienemtClick() {
+  RequireUserRight(kWorkControlRight, Right::Edit, kNoRightToControl);
   controller();
   const Key work = workInControl(kNotInControl);
   Ensure(NepienemtEdit, this).WorkIsn = work;

@@ -11,10 +11,11 @@
 TAgentiSar::TAgentiSar(QWidget* owner)
     : TreeWindow(owner, "Darbinieku un komandu saraksts",
                  {.table = "N_AGENTS",
-                  .rightCode = "!?",
+                  .rightCode = kAgentsRight,
                   .fillMode = kAgentsMode,
                   .include3D = true,
-                  .noRightToMove = "Jums nav tiesības pārvietot aģentus !!!"}) {
+                  .noRightToMove = "Jums nav tiesības pārvietot aģentus !!!",
+                  .rows = kAgentsRows}) {
   resize(678, 541);
   onClick(btNew, &TAgentiSar::btNewClick);
   onClick(btCopy, &TAgentiSar::btCopyClick);
@@ -26,40 +27,45 @@ TAgentiSar::TAgentiSar(QWidget* owner)
   Ensure(n_agentsEdit, this);
 }
 
-void TAgentiSar::openRecord(Key key) {
+void TAgentiSar::openRecord(Key key, Right saveRight) {
   n_agentsEdit->Isn = key;
+  n_agentsEdit->SaveRight = saveRight;
   n_agentsEdit->showModal();
 }
 
 void TAgentiSar::btNewClick() {
+  requireRight(Right::Add);
   const Key key = InsertAgent(0, kNewAgentName);
   QTreeWidgetItem* node = NewTreeNode(kNewAgentName, key);
   TreeView1->addTopLevelItem(node);
   select(node);
-  openRecord(key);
+  openRecord(key, Right::Add);
   // The new row takes its place among the workers by name.
   refill();
   SelectNodeByIsn(n_agentsEdit->Isn);
 }
 
 void TAgentiSar::btNewSubClick() {
+  requireRight(Right::Add);
   QTreeWidgetItem* team = selectedNode();
   if (!team) return;
   const Key key = InsertAgent(NodeKey(team), kNewMemberName);
   team->addChild(NewTreeNode(kNewMemberName, key));
   SelectNodeByIsn(key);
-  openRecord(key);
+  openRecord(key, Right::Add);
   RefreshSelectedNodeText();
 }
 
 void TAgentiSar::btEditClick() {
+  requireRight(Right::Edit);
   if (!selectedNode()) return;
   checkEditable(selectedKey());
-  openRecord(selectedKey());
+  openRecord(selectedKey(), Right::Edit);
   RefreshSelectedNodeText();
 }
 
 void TAgentiSar::btDeleteClick() {
+  requireRight(Right::Delete);
   const Key key = selectedKey();
   checkDeletable(key, "Dzēst nedrīkst, dotajam aģentam ir apakšaģenti !!!");
   if (StoredParent("N_AGENTS", key) >= 1) {
@@ -84,6 +90,7 @@ void TAgentiSar::btMekletClick() {
 }
 
 void TAgentiSar::btCopyClick() {
+  requireRight(Right::Add);
   const Key source = selectedKey();
   if (source == 0) throw Refusal{"Nav datu no kā kopēt !!!"};
   const Key copy = CopyAgent(source);

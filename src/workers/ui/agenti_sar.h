@@ -15,7 +15,8 @@ class TAgentiSar : public TreeWindow {
   void btDeleteClick();
   void btMekletClick();
   void btCopyClick();
-  void openRecord(Key key);
+  /// Shows the row's record, whose save needs the right given.
+  void openRecord(Key key, Right saveRight);
 
   QToolButton* btNew = addTool("btNew", "Jauns", "add", "Jauns ieraksts", Right::Add);
   QToolButton* btCopy = addTool("btCopy", "&Kopēt", "copy", {}, Right::Add);

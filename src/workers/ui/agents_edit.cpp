@@ -7,6 +7,7 @@
 #include "platform/ui/layout.h"
 #include "workers/agents.h"
 #include "workers/goods_list_rows.h"
+#include "workers/tree_rows.h"
 
 Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
     : Form(owner, "Dati par darbinieku/komandu", Kind::Dialog) {
@@ -38,6 +39,7 @@ Tn_agentsEdit::Tn_agentsEdit(QWidget* owner)
     tabAiznemtLaiki->LoadBlockedDatesList();
     tabAiznemtLaiki->LoadBlockedWeekdaysList();
   });
+  tabAiznemtLaiki->beforeStore = [this] { requireSaveRight(); };
   onClick(BtSave, &Tn_agentsEdit::SaglabatN_PRGRUPClick);
   onClick(BtClose, &Form::close);
 }
@@ -95,7 +97,12 @@ void Tn_agentsEdit::FormShow() {
   Tint({edGNOS}, MainFormDati->MandatoryFieldColor);
 }
 
+void Tn_agentsEdit::requireSaveRight() const {
+  RequireTreeRight(kAgentsRight, SaveRight, kAgentsRows);
+}
+
 void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
+  requireSaveRight();
   N_AGENTS.flush();
   CheckAgentName(N_AGENTS);
   N_AGENTS.set("PRECE_LIST", RowsKeySet(tabInstrumenti->rows()));

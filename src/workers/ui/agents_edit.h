@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/main_form_dati.h"
+#include "common/rights.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/form.h"
 #include "workers/ui/days_off_page.h"
@@ -13,10 +14,14 @@ class Tn_agentsEdit : public Form {
   explicit Tn_agentsEdit(QWidget* owner);
 
   Key Isn = 0;
+  /// What a save needs of the rights of workers and teams: to edit, or, for the row that New has
+  /// just made, to add.
+  Right SaveRight = Right::Edit;
 
  private:
   void FormShow() override;
   void SaglabatN_PRGRUPClick();
+  void requireSaveRight() const;
   QWidget* tabAnketa();
 
   Dataset N_AGENTS{Db(), "N_AGENTS"};

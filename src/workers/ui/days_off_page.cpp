@@ -106,6 +106,7 @@ void DaysOffPage::remove(const QString& field, const QListWidget* list,
 }
 
 void DaysOffPage::store(const QString& field, const QString& text) {
+  if (beforeStore) beforeStore();
   N_AGENTS.flush();
   CheckAgentName(N_AGENTS);  // the line goes with the rest of the record, which must be whole
   const Value before = N_AGENTS[field];

@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QListWidget>
+#include <functional>
 
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
@@ -16,6 +17,9 @@ class DaysOffPage : public Panel {
 
   void LoadBlockedDatesList();
   void LoadBlockedWeekdaysList();
+
+  /// Runs before a line is stored, and refuses it by throwing.
+  std::function<void()> beforeStore;
 
  private:
   void btAddDatumsClick();

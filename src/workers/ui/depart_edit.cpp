@@ -3,6 +3,7 @@
 #include "common/main_form_dati.h"
 #include "platform/ui/layout.h"
 #include "workers/stations.h"
+#include "workers/tree_rows.h"
 
 Tn_departEdit::Tn_departEdit(QWidget* owner) : Form(owner, "Stacijas dati", Kind::Dialog) {
   setWindowFlag(Qt::WindowMinimizeButtonHint);
@@ -38,6 +39,7 @@ void Tn_departEdit::FormShow() {
 }
 
 void Tn_departEdit::SaglabatN_PRGRUPClick() {
+  RequireTreeRight(kStationsRight, SaveRight, kStationsRows);
   Isn = SaveStation(N_DEPART);
   close();
 }

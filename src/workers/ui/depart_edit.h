@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/main_form_dati.h"
+#include "common/rights.h"
 #include "platform/ui/bind.h"
 #include "platform/ui/form.h"
 
@@ -11,6 +12,9 @@ class Tn_departEdit : public Form {
   explicit Tn_departEdit(QWidget* owner);
 
   Key Isn = 0;
+  /// What a save needs of the rights of stations: to edit, or, for the row that New has just
+  /// made, to add.
+  Right SaveRight = Right::Edit;
 
  private:
   void FormShow() override;

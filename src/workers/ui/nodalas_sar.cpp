@@ -10,10 +10,11 @@
 TNodalasSar::TNodalasSar(QWidget* owner)
     : TreeWindow(owner, "Staciju saraksts",
                  {.table = "N_DEPART",
-                  .rightCode = "!D",
+                  .rightCode = kStationsRight,
                   .fillMode = "N_DEPART",
                   .include3D = false,
-                  .noRightToMove = "Jums nav tiesības pārvietot stacijas !!!"}) {
+                  .noRightToMove = "Jums nav tiesības pārvietot stacijas !!!",
+                  .rows = kStationsRows}) {
   setFixedSize(692, 509);
   NodaluMenu->addAction(Prvietotdotogrupuuzpirmolmeni1);
   TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -35,36 +36,41 @@ void TNodalasSar::fillTree() {
   FillHierarchyTree(kind_.fillMode, TreeView1, 0, 0, kind_.include3D, AllowAllStations);
 }
 
-void TNodalasSar::openRecord(Key key) {
+void TNodalasSar::openRecord(Key key, Right saveRight) {
   n_departEdit->Isn = key;
+  n_departEdit->SaveRight = saveRight;
   n_departEdit->showModal();
   RefreshSelectedNodeText();
 }
 
 void TNodalasSar::btNewClick() {
+  requireRight(Right::Add);
   const Key key = InsertStation(0);
   QTreeWidgetItem* node = NewTreeNode(kNewStationName, key);
   TreeView1->addTopLevelItem(node);
   select(node);
-  openRecord(key);
+  openRecord(key, Right::Add);
 }
 
 void TNodalasSar::btJaunsZemTekosaClick() {
+  requireRight(Right::Add);
   QTreeWidgetItem* parent = selectedNode();
   if (!parent) return;
   const Key key = InsertStation(NodeKey(parent));
   parent->addChild(NewTreeNode(kNewSubStationName, key));
   SelectNodeByIsn(key);
-  openRecord(key);
+  openRecord(key, Right::Add);
 }
 
 void TNodalasSar::btEditClick() {
+  requireRight(Right::Edit);
   if (!selectedNode()) return;
   checkEditable(selectedKey());
-  openRecord(selectedKey());
+  openRecord(selectedKey(), Right::Edit);
 }
 
 void TNodalasSar::btDzestClick() {
+  requireRight(Right::Delete);
   const Key key = selectedKey();
   checkDeletable(key, "Dzēst nedrīkst, dotajai stacijai ir pakārtotās stacijas !!!");
   const QString name = trimmedText(selectedNode());

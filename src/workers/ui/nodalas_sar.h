@@ -20,7 +20,8 @@ class TNodalasSar : public TreeWindow {
   void btEditClick();
   void btDzestClick();
   void Prvietotdotogrupuuzpirmolmeni1Click();
-  void openRecord(Key key);
+  /// Shows the row's record, whose save needs the right given.
+  void openRecord(Key key, Right saveRight);
 
   QToolButton* btNew = addTool("btNew", "Jauns", "add", "Jauns ieraksts", Right::Add);
   QToolButton* btJaunsZemTekosa =

@@ -79,6 +79,10 @@ void TreeWindow::RefreshSelectedNodeText() {
                        .toText());
 }
 
+void TreeWindow::requireRight(Right kind) const {
+  RequireTreeRight(kind_.rightCode, kind, kind_.rows);
+}
+
 void TreeWindow::checkEditable(Key key) const {
   if (key == kReservedRow) throw Refusal{"Tas ir sistēmas parametrs, labot nevar !!!"};
 }

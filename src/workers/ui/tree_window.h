@@ -19,6 +19,8 @@ struct TreeKind {
   bool include3D = true;
   /// The end of a drag tells a user who may not add rows this.
   QString noRightToMove;
+  /// The rows as a refusal names them, such as "aģentus".
+  QString rows;
 };
 
 /// What the two tree windows, of workers and teams and of stations, have in common: a tool bar
@@ -52,6 +54,9 @@ class TreeWindow : public Form {
   void SelectNodeByIsn(Key key);
   /// Shows the selected row's name as it is stored now.
   void RefreshSelectedNodeText();
+
+  /// Refuses a command unless the user holds the right of the tree's code.
+  void requireRight(Right kind) const;
 
   /// The refusals that edit and delete share: a missing node and the reserved row.
   void checkEditable(Key key) const;

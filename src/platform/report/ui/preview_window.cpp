@@ -133,13 +133,13 @@ void PreviewWindow::DrukatClick() {
 }
 
 void PreviewWindow::SaglabatClick() {
-  const auto path = AskFileToSave("PDF (*.pdf);;Excel (*.xlsx)", layout_.caption + ".pdf");
+  const auto path =
+      AskFileToSave("PDF (*.pdf);;Excel (*.xlsx)", layout_.caption + ".pdf", {"pdf", "xlsx"});
   if (!path) return;
-  const QString suffix = QFileInfo{*path}.suffix().toLower();
-  if (suffix == "xlsx") {
+  if (QFileInfo{*path}.suffix().compare("xlsx", Qt::CaseInsensitive) == 0) {
     SaveSheet(layout_, *path);
   } else {
-    SavePdf(layout_, suffix == "pdf" ? *path : *path + ".pdf");
+    SavePdf(layout_, *path);
   }
 }
 

@@ -1,0 +1,341 @@
+#include "fuzz/readers.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calendar/date_list.h"
+#include "calendar/non_working_periods.h"
+#include "calendar/shop_hours.h"
+#include "clients/client_list_query.h"
+#include "common/key_set.h"
+#include "common/main_form_dati.h"
+#include "common/picture_list.h"
+#include "common/rights.h"
+#include "common/ui/grid_setup.h"
+#include "common/ui/record_editor.h"
+#include "export/excel_export.h"
+#include "planning/working_days.h"
+#include "platform/base/color.h"
+#include "platform/base/error.h"
+#include "platform/base/numbers.h"
+#include "platform/data/dataset.h"
+#include "platform/report/sheet_file.h"
+#include "platform/seat/settings.h"
+#include "projects/attached_files.h"
+#include "shopfloor/shop_workers.h"
+#include "workers/days_off.h"
+#include "workers/goods_list_rows.h"
+
+namespace {
+
+/// A reader that gives back what it must not; the fuzzer and the replay both stop at it.
+void Expect(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+constexpr Moment kMonday = MakeDay(2026, 3, 16);
+
+/// The program's data module, made once: there is one at a time.
+TMainFormDati& TheData() {
+  static TMainFormDati data;
+  return data;
+}
+
+/// The days of a few weeks around kMonday, and a few far ones.
+std::vector<Moment> SomeDays() {
+  std::vector<Moment> days;
+  for (int day = -3; day < 17; ++day) days.push_back(kMonday + Days{day});
+  for (const Moment far : {MakeDay(1, 1, 1), MakeDay(1900, 1, 1), MakeDay(9999, 12, 31)}) {
+    days.push_back(far);
+  }
+  return days;
+}
+
+void ReadBreaks(const QString& text) {
+  try {
+    const ShopHours hours{text, {}};
+    std::vector<Span> periods;
+    for (const Moment day : SomeDays()) {
+      periods.clear();
+      hours.appendPeriods(day, periods);
+      Expect(std::ranges::is_sorted(periods, {}, &Span::start), "the periods of a day in order");
+      for (const Span& period : periods) Expect(period.start <= period.end, "a period ends after");
+    }
+    if (hours.coversEveryDay()) return;
+    NonWorkingPeriods calendar{hours};
+    Moment start = kMonday + 8h;
+    const Moment end = calendar.endOfWork(start, 40h);
+    Expect(start <= end, "a work ends after it starts");
+    Expect(calendar.workingTime(start, end) == 40h, "a work takes its working time");
+  } catch (const Error&) {
+    // An unreadable break is refused with a message.
+  }
+}
+
+void ReadHolidays(const QString& text) {
+  bool accepted = true;
+  try {
+    ShopHours::checkHolidays(text);
+  } catch (const Error&) {
+    accepted = false;
+  }
+  const ShopHours hours{{}, text};
+  const DateList holidays{text};
+  int listed = 0;
+  for (const Moment day : SomeDays()) {
+    Expect(holidays.contains(day) <= hours.isWholeDayOff(day), "a holiday is a day off");
+    listed += holidays.contains(day) ? 1 : 0;
+  }
+  if (accepted && text.trimmed().isEmpty()) Expect(listed == 0, "no text lists no day");
+  CountWorkingDays(kMonday - Days{400}, kMonday + Days{400}, holidays);
+  holidays.anyFrom(MakeDay(1, 1, 1), MakeDay(9999, 12, 31));
+}
+
+void ReadDaysOff(const QString& text) {
+  const DateList days{text};
+  days.anyFrom(kMonday, kMonday + Days{6});
+  WorkingDayTally tally{days};
+  tally.add(kMonday, kMonday + Days{30});
+  for (const auto& items : {DatedItems(text), WeeklyItems(text)}) {
+    for (const DayOffItem& item : items) {
+      Expect(item.from >= 0 && item.length >= 0 && item.from + item.length <= text.size(),
+             "an item lies within the text");
+    }
+    // A person deletes one line at a time.
+    if (!items.empty()) {
+      for (const DayOffItem& item : {items.front(), items.back()}) {
+        Expect(WithoutItem(text, item).size() == text.size() - item.length, "an item is removed");
+      }
+    }
+  }
+  WithLine(text, DatedLine(kMonday, Hours{"9:00", "15:00"}));
+}
+
+void ReadKeySet(const QString& text) {
+  const Keys keys = ParseKeySet(text);
+  const QString written = KeySetText(keys);
+  Expect(ParseKeySet(written) == keys, "a key set reads back");
+  for (const Key key : std::span{keys}.first(std::min<size_t>(keys.size(), 3))) {
+    Expect(KeySetContains(written, key), "a key set holds its keys");
+  }
+  KeySetContains(text, 12);
+  InKeys("ISN", KeysFoundIn(text));
+  RowKey(text);
+  WorkRows(text, {{12, "Zāģēšana"}});
+  QStringList rows = ToolRows(text, {});
+  Expect(ParseKeySet(RowsKeySet(rows)) == keys, "a worker's rows keep the keys");
+  SwapWorks(rows, 0, static_cast<int>(rows.size()) - 1);
+}
+
+void ReadRights(const QString& text) {
+  TMainFormDati& data = TheData();
+  data.UserRightsText = text;
+  data.ForbiddenPriceList = text;
+  data.UserName = "ANNA";
+  // The main window asks for each of its entries' codes.
+  QStringList codes{"78", "98", "", "_", "T"};
+  for (char16_t second = u'0'; second <= u']'; ++second) codes << QString{u'!'} + QChar{second};
+  for (const QString& code : codes) {
+    HasAnyRight(code);
+    for (const Right right : {Right::Open, Right::Edit, Right::Add, Right::Delete}) {
+      CheckUserRight(code, right);
+    }
+  }
+  for (int level = 0; level <= 17; ++level) IsPriceLevelForbidden(level);
+}
+
+void ReadPictureList(const QString& text) {
+  const QStringList paths = ParsePictureList(text);
+  for (const QString& path : paths) Expect(!path.contains('|'), "a path holds no bar");
+  ParsePictureList(PictureListText(paths));
+}
+
+void ReadAttachedFiles(const QString& text) {
+  AttachedFiles folders = ParseAttachedFiles(text);
+  const QString unread = UnreadAttachedFiles(text);
+  Expect(text.endsWith(unread), "what is not read is the end of the text");
+  for (const AttachedFolder& folder : folders) IsFolderName(folder.name);
+  FolderNamed(folders, "Rasējumi").files << "/tmp/a.pdf";
+  AttachedFilesText(folders);
+}
+
+/// A grid and a list editor as a window has them, on a dataset that is never opened.
+struct Lists {
+  Connection db;
+  Dataset data{db};
+  Grid grid;
+  QString opened;
+  RecordEditor editor{nullptr,
+                      data,
+                      &grid,
+                      {},
+                      {.listName = "Fuzz",
+                       .open = [this](const QString& order) { opened = order; },
+                       .titleOrders = {{"GNOS", "GNOS COLLATE LV"}, {"DATUMS", "DATUMS DESC"}},
+                       .orderAfterInsert = "ISN DESC"}};
+
+  Lists() {
+    grid.setObjectName("FuzzGrid");
+    grid.setColumns(data, {{.field = "GNOS", .title = "Nosaukums"},
+                           {.field = "DATUMS", .title = "Datums", .width = 80},
+                           {.field = "SUMMA", .title = "Summa"}});
+  }
+};
+
+Lists& TheLists() {
+  static QTemporaryDir settings;
+  static bool moved = [] {
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    return true;
+  }();
+  static_cast<void>(moved);
+  static Lists lists;
+  return lists;
+}
+
+void ReadGridLayout(const QString& text) {
+  Lists& lists = TheLists();
+  const QString before = lists.grid.layoutText();
+  Settings{"GridSetup"}.setText("FuzzGrid", text);
+  LoadGridSetup(&lists.grid);
+  Expect(lists.grid.columns().size() == 3, "a layout keeps the grid's columns");
+  const QString after = lists.grid.layoutText();
+  lists.grid.restoreLayout(before);
+  Expect(lists.grid.layoutText() == before, "a grid takes back its own layout");
+  lists.grid.restoreLayout(after);
+}
+
+void ReadSortOrder(const QString& text) {
+  Lists& lists = TheLists();
+  Settings{"FuzzOrders"}.setText("Kartiba", text);
+  lists.editor.restoreLayout("FuzzOrders", "Kartiba");
+  lists.opened.clear();
+  lists.editor.rebuild();
+  static const QStringList kOwn{"",     "GNOS COLLATE LV", "DATUMS DESC", "ISN DESC",
+                                "GNOS", "DATUMS",          "SUMMA"};
+  Expect(kOwn.contains(lists.opened), "a list is ordered only by its own orders");
+  lists.editor.restoreLayout("FuzzOrders", "Nav");
+  const QString client = KnownSortColumn(text);
+  Expect(client.isEmpty() || ClientSortColumns().contains(client), "clients by their own orders");
+}
+
+void ReadColumnChoice(const QString& text) {
+  // The client list shows a column when the stored choice holds its field framed by bars.
+  int shown = 0;
+  for (const char* field : {"TELEFONS", "FAKSS", "E_KLIENTS"}) {
+    shown += text.contains('|' + QString{field} + '|') ? 1 : 0;
+  }
+  Expect(shown <= 3, "a choice shows only the list's columns");
+}
+
+void ReadSettingsNumbers(const QString& text) {
+  if (const auto integer = ParseInteger(text)) {
+    const QColor color = FromStoredColor(*integer);
+    Expect(color.isValid(), "a stored colour is a colour");
+    Expect(ParseInteger(QString::number(*integer)) == integer, "an integer reads back");
+  }
+  if (const auto number = ParseNumber(text)) {
+    FormatNumber(*number, u"#,##0.00");
+    RoundTo(*number, 2);
+    const QString written = NumberText(*number);
+    if (std::isfinite(*number)) Expect(ParseNumber(written).has_value(), "a number reads back");
+  }
+  if (const auto moment = ParseMoment(text)) MomentText(*moment);
+}
+
+void ReadCardCode(const QString& text) {
+  const auto fields = std::make_shared<FieldList>(FieldList{{.name = "KODS"}, {.name = "ISN"}});
+  std::vector<Record> workers;
+  for (const char* code : {"111", "112", "121", "161", "1610", ""}) {
+    workers.emplace_back(fields, std::vector<Value>{Value{code}, Value{1}});
+  }
+  const int found = FindByCardCode(workers, text);
+  Expect(found >= -1 && found < std::ssize(workers), "a card finds a worker of the list or none");
+  FindByCardCode({}, text);
+  FindByCardCode(workers, text.trimmed());
+}
+
+void ReadPasted(const QString& text) {
+  if (const auto day = ParseDate(text)) {
+    Expect(ParseDate(DateText(*day)) == DayOf(*day), "a date reads back");
+  }
+  if (const auto time = ParseTime(text)) {
+    Expect(*time >= 0h && *time <= 24h, "a time of day lies in a day");
+    DurationText(*time);
+  }
+  if (const auto moment = ParseMoment(text)) FormatMoment(*moment, "dd.MM.yyyy HH:mm");
+  DateList::isDateText(text);
+  if (const auto number = ParseNumber(text)) {
+    for (const QStringView mask : {u"0", u"0.00", u"0.###", u"#,##0.00", u""}) {
+      FormatNumber(*number, mask);
+    }
+  }
+  ParseInteger(text);
+}
+
+/// The first line holds the column names, separated by tabs; each later line a row of values.
+/// A name that begins with a digit makes a number column.
+void ReadSheet(const QString& text) {
+  TheData();
+  static const QTemporaryDir folder;
+  QStringList lines = text.split('\n');
+  const QStringList names = lines.takeFirst().split('\t');
+  SheetName(names.first());
+  ExcelColumnName(names.first());
+  TExcelExport file{QDir{folder.path()}.filePath("fuzz.xlsx")};
+  std::vector<int> types;
+  for (const QString& name : names) {
+    types.push_back(!name.isEmpty() && name[0].isDigit() ? kExcelFloat : kExcelText);
+    file.AddColumn(name, types.back());
+  }
+  for (const QString& line : lines) {
+    const QStringList values = line.split('\t');
+    for (qsizetype column = 0; column < std::min(values.size(), names.size()); ++column) {
+      const QString& value = values[column];
+      if (types[static_cast<size_t>(column)] == kExcelText || value.trimmed().isEmpty() ||
+          ParseNumber(value.trimmed())) {
+        file.SetValue(names[column], value);
+      }
+    }
+    Expect(file.InsertLine(), "a line of known columns and numbers is written");
+  }
+  file.Close();
+  Expect(!file.failed(), "the sheet is written");
+}
+
+constexpr Reader kReaders[] = {
+    {"breaks", ReadBreaks},
+    {"holidays", ReadHolidays},
+    {"days_off", ReadDaysOff},
+    {"key_set", ReadKeySet},
+    {"rights", ReadRights},
+    {"picture_list", ReadPictureList},
+    {"attached_files", ReadAttachedFiles},
+    {"grid_layout", ReadGridLayout},
+    {"sort_order", ReadSortOrder},
+    {"column_choice", ReadColumnChoice},
+    {"settings_numbers", ReadSettingsNumbers},
+    {"card_code", ReadCardCode},
+    {"pasted", ReadPasted},
+    {"sheet", ReadSheet},
+};
+
+}  // namespace
+
+std::span<const Reader> Readers() { return kReaders; }
+
+const Reader* FindReader(std::string_view name) {
+  const auto found = std::ranges::find(kReaders, name, &Reader::name);
+  return found == std::end(kReaders) ? nullptr : found;
+}
+
+QString CorpusFolder(const QString& sourceFolder, const char* reader) {
+  return QDir{sourceFolder}.filePath(QString{"tests/fuzz/corpus/"} + reader);
+}
