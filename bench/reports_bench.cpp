@@ -86,8 +86,42 @@ const std::vector<std::pair<const char*, std::function<std::unique_ptr<ReportFor
         Standard<TPrTransportesanasAtskaite>("TPrTransportesanasAtskaite"),
     };
 
-/// For each standard report: "<class>.ms"; and the most that any of them takes, "statements" and
-/// "peak_mb".
+/// What the report's run is made of: its statement alone, and the engine laying out, printing to
+/// PDF and copying into a spreadsheet file the same rows.
+double PartsMs(ReportForm& report, const QTemporaryDir& folder) {
+  const auto [sql, params] = report.statement();
+  const double statement = MedianMs([&] { Db().rows(sql, params); }, 3);
+  const std::vector<Record> rows = report.fetch();
+  std::vector<Column> columns;
+  for (const Column& column : report.spec().columns) {
+    if (rows.empty() || rows.front().has(column.field)) columns.push_back(column);
+  }
+  Report plain;
+  plain.columnHeader = ColumnHeaderBand(columns);
+  plain.detail = DetailBand(columns);
+  ReportLayout layout;
+  const double layOut = MedianMs([&] { layout = LayOut(plain, rows, Now()); }, 3);
+  const double pdf = MedianMs([&] { SavePdf(layout, folder.filePath("parts.pdf")); }, 3);
+  const double sheet = MedianMs(
+      [&] {
+        TExcelExport file{folder.filePath("parts.XLSX")};
+        for (const Column& column : columns) {
+          if (!column.sheet.name.isEmpty()) file.AddColumn(column.sheet.name, column.sheet.type);
+        }
+        for (const Record& row : rows) {
+          for (const Column& column : columns) {
+            if (column.sheet.name.isEmpty()) continue;
+            file.SetValue(column.sheet.name, SheetText(row[column.field], column.sheet.type));
+          }
+          file.InsertLine();
+        }
+      },
+      3);
+  return statement + layOut + pdf + sheet;
+}
+
+/// For each standard report: "<class>.ms", and "<class>.vs_parts", its run against its parts; and
+/// the most that any of them takes, "statements" and "peak_mb".
 void MeasureStandardReports(Figures& figures) {
   const Moment lastMonth = FirstDayOfMonth(FirstDayOfMonth(Today()) - Days{1});
   const QTemporaryDir folder;
@@ -101,7 +135,9 @@ void MeasureStandardReports(Figures& figures) {
     const auto toPdf = [&] { report->ExportPdf(folder.filePath(QString{name} + ".pdf")); };
     statements = std::max<double>(statements, CountStatements(toPdf));
     peak = std::max(peak, PeakMb(toPdf));
-    figures[std::string{name} + ".ms"] = MedianMs(toPdf);
+    const double run = MedianMs(toPdf);
+    figures[std::string{name} + ".ms"] = run;
+    figures[std::string{name} + ".vs_parts"] = run / PartsMs(*report, folder);
   }
   // The productivity comparison is a grid, which reads the last 30 days.
   QWidget owner;

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <optional>
+#include <unordered_map>
 
 #include "common/main_form_dati.h"
 #include "platform/data/dataset.h"
@@ -23,15 +25,36 @@ struct TimeSelection {
   bool allWorks = false;
 };
 
+/// The names that the time records show, read in one statement for each table: the workers and
+/// teams, the stations, and the catalogue.
+struct TimeRecordNames {
+  enum Table { Agents, Stations, Catalogue };
+  struct Name {
+    QString name;
+    /// The place of the name in Latvian order.
+    qint64 rank = -1;
+  };
+  using Names = std::unordered_map<Key, Name>;
+
+  /// An empty name for a key that the table lacks.
+  const Name& find(Table table, Key key) const;
+  /// Whether the key is not NULL and the table has it.
+  bool has(Table table, const Value& key) const;
+
+  std::array<Names, 3> tables;
+};
+
 /// The time records of the time-records window, edited in place. A record is listed only while its
 /// worker, team, station, work, product and their catalogue items all exist. Besides the columns of
-/// O_ZQ_TIME each row has the product of its work, ISZQPRODUKTS, which is never written, and the
-/// names AGENTS, KOMANDA, NODALA, DARBS and PRODUKTS; ShKomanda is the team's name, or "Individ."
-/// for a worker who works alone.
+/// O_ZQ_TIME each row has the product of its work, ISZQPRODUKTS, which is never written, the
+/// catalogue items of its work and product, ISPRECE and ISPRODUKTS, and the names AGENTS, KOMANDA,
+/// NODALA, DARBS and PRODUKTS; ShKomanda is the team's name, or "Individ." for a worker who works
+/// alone.
 class TTimeDataDati : public QObject {
  public:
-  explicit TTimeDataDati(QObject* owner) : QObject(owner) {}
+  explicit TTimeDataDati(QObject* owner);
 
+  /// Orders by the names in memory, and by the record's own columns in the statement.
   void openTimeRecords(const TimeSelection& selection, const QString& order);
 
   /// Every product, as PRODUKTS, by name.
@@ -40,6 +63,9 @@ class TTimeDataDati : public QObject {
   static std::vector<Record> Works(Key product = 0);
 
   Dataset O_TIME{Db(), "O_ZQ_TIME"};
+
+ private:
+  TimeRecordNames names_;
 };
 
 inline QPointer<TTimeDataDati> TimeDataDati;

@@ -1,4 +1,5 @@
 #include "platform/seat/settings.h"
+#include "platform/ui/grid.h"
 #include "time_data_fixture.h"
 
 namespace {
@@ -111,12 +112,108 @@ TEST_F(TimeRecordsList, TitlesSortAndTheOrderOutlivesTheProgram) {
 }
 
 TEST_F(TimeRecordsList, AListThatCannotBeOpenedSaysSoAndStaysEmpty) {
-  failStatements("FROM O_ZQ_TIME, N_AGENTS");
+  failStatements("FROM O_ZQ_TIME, O_ZQ_DARBI");
   open();
   // Each calling up of the window tries again.
   EXPECT_THAT(messages(), ElementsAre(Has("Kļūda CreateO_TIME_SQL :\n"), Has("injected failure")));
   EXPECT_THAT(rows(), IsEmpty());
   EXPECT_EQ(text("ISAGENTS"), "");
+}
+
+/// A few hundred more records, of workers, teams, stations and works in every mix, some of them
+/// without a team, against the list as one statement of all the names' tables gives it.
+class TimeRecordsLikeTheJoin : public TimeRecordsWindow {
+ protected:
+  TimeRecordsLikeTheJoin() {
+    const std::vector<Record> used =
+        Db().rows("SELECT ISAGENTS, ISKOMANDA, ISNODALA, ISZQDARBI FROM O_ZQ_TIME ORDER BY ISN");
+    const auto pick = [&](size_t row, const char* field) { return used[row % used.size()][field]; };
+    for (size_t row = 0; row < 300; ++row) {
+      const Moment start = At("01.01.2026 08:00") + row * 97min;
+      insert("O_ZQ_TIME", {{"ISAGENTS", pick(row * 7, "ISAGENTS")},
+                           {"ISKOMANDA", row % 50 == 0 ? Value{} : pick(row * 3, "ISKOMANDA")},
+                           {"ISNODALA", pick(row * 5, "ISNODALA")},
+                           {"ISZQDARBI", pick(row * 11, "ISZQDARBI")},
+                           {"TIME_START", start},
+                           {"TIME_END", row % 13 == 0 ? Value{} : Value{start + 3h}}});
+    }
+  }
+
+  /// The grid's rows as the joined statement lists them in the order.
+  static QStringList joined(const QString& order) {
+    QStringList rows;
+    for (const Record& row : Db().query(
+             "SELECT N_AGENTS.GNOS, IIF(O_ZQ_TIME.ISKOMANDA >= 2, N_KOMANDA.GNOS, 'Individ.'), "
+             "N_KLPREC.GNOS, N_PRODUKTS.GNOS, O_ZQ_TIME.TIME_START, O_ZQ_TIME.TIME_END "
+             "FROM O_ZQ_TIME, N_AGENTS, N_AGENTS N_KOMANDA, N_DEPART, O_ZQ_DARBI, N_KLPREC, "
+             "N_KLPREC N_PRODUKTS, O_ZQ_PRODUKTS "
+             "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN AND N_KOMANDA.ISN = O_ZQ_TIME.ISKOMANDA "
+             "AND O_ZQ_TIME.ISNODALA = N_DEPART.ISN AND O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI "
+             "AND O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = "
+             "O_ZQ_PRODUKTS.ISN "
+             "AND N_PRODUKTS.ISN = O_ZQ_PRODUKTS.ISPRODUKTS ORDER BY " +
+             order)) {
+      QStringList cells;
+      for (size_t column = 0; column < 6; ++column)
+        cells << row.at(column).format(column < 4 ? QString{} : "dd.MM.yyyy H:mm:ss");
+      rows << cells.join('|');
+    }
+    return rows;
+  }
+
+  /// The same rows, and the column of the title in the same order: rows of one name may stand in
+  /// any order among themselves.
+  void expectLikeTheJoin(const QString& title, int cell, const QString& order) {
+    QStringList shown = rows();
+    QStringList expected = joined(order);
+    QStringList expectedColumn;
+    for (const QString& row : expected) expectedColumn << row.section('|', cell, cell);
+    if (!title.isEmpty()) {
+      EXPECT_EQ(column("grdZQ_O_TIME", title), expectedColumn) << order;
+    }
+    shown.sort();
+    expected.sort();
+    EXPECT_EQ(shown, expected) << order;
+  }
+};
+
+TEST_F(TimeRecordsLikeTheJoin, ListsOrdersAndReturnsToTheSavedRecordAsTheJoinDid) {
+  open();
+  EXPECT_EQ(rows().size(), 144 + 300 - 6);
+  // In the database's order, which is no order.
+  expectLikeTheJoin({}, 0, "O_ZQ_TIME.ISN");
+
+  const std::vector<std::tuple<QString, int, QString>> orders{
+      {"Darbinieks", 0, "N_AGENTS.GNOS COLLATE LV"}, {"Komanda", 1, "N_KOMANDA.GNOS COLLATE LV"},
+      {"Darbs", 2, "N_KLPREC.GNOS COLLATE LV"},      {"Produkts", 3, "N_PRODUKTS.GNOS COLLATE LV"},
+      {"Sākuma laiks", 4, "O_ZQ_TIME.TIME_START"},   {"Beigu laiks", 5, "O_ZQ_TIME.TIME_END"},
+  };
+  for (const auto& [title, cell, order] : orders) {
+    clickTitle("grdZQ_O_TIME", title);
+    expectLikeTheJoin(title, cell, order);
+    // The stored order, after a restart, from the first rebuild on.
+    restart();
+    filter([] {});
+    expectLikeTheJoin(title, cell, order);
+  }
+
+  // In a list ordered by the names, the saved record becomes current wherever it falls.
+  clickTitle("grdZQ_O_TIME", "Darbinieks");
+  click("BtNew");
+  choose("ISAGENTS", "Kārlis Eglītis");
+  choose("ISKOMANDA", "Siltinātāji");
+  choose("ISNODALA", "Gatavā produkcija");
+  choose("cmbProdukts", "Starpsienas panelis");
+  choose("ISZQDARBI", "Iepakošana");
+  click("BtSave");
+  EXPECT_THAT(messages(), IsEmpty());
+  const int current = control<Grid>("grdZQ_O_TIME").currentIndex().row();
+  EXPECT_EQ(TimeDataDati->O_TIME.position(), current);
+  EXPECT_EQ(TimeDataDati->O_TIME.key(), stored("SELECT MAX(ISN) FROM O_ZQ_TIME")[0].toInt());
+  EXPECT_THAT(rows().value(current).toStdString(),
+              testing::StartsWith("Kārlis Eglītis|Siltinātāji|Iepakošana|Starpsienas panelis|"
+                                  "18.03.2026 0:00:00|"));
+  expectLikeTheJoin("Darbinieks", 0, "N_AGENTS.GNOS COLLATE LV");
 }
 
 }  // namespace

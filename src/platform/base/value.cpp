@@ -15,6 +15,11 @@ int Value::toInt() const {
   return static_cast<int>(std::llround(toDouble()));
 }
 
+qint64 Value::toInt64() const {
+  if (const auto* integer = std::get_if<qint64>(&held_)) return *integer;
+  return std::llround(toDouble());
+}
+
 double Value::toDouble() const {
   if (const auto* number = std::get_if<double>(&held_)) return *number;
   if (const auto* integer = std::get_if<qint64>(&held_)) return static_cast<double>(*integer);

@@ -42,6 +42,8 @@ class Value {
 
   /// Text that is no number reads as 0; a fraction is rounded.
   int toInt() const;
+  /// The whole number as it is held, without narrowing it to an int.
+  qint64 toInt64() const;
   double toDouble() const;
   /// Numbers and moments as NumberText and MomentText write them.
   QString toText() const;

@@ -27,8 +27,7 @@ void Dataset::open(const QString& sql, const Params& params) {
     query_.emplace(db_.query(sql_, params_));
     setFields(query_->fields());
     // A cursor does not outlive the unit of work that opened it.
-    std::ranges::move(fetch(db_.inUnitOfWork() ? kAllRows : kRowsPerFetch),
-                      std::back_inserter(rows_));
+    fetch(db_.inUnitOfWork() ? kAllRows : kRowsPerFetch);
   });
 }
 
@@ -39,7 +38,10 @@ void Dataset::openRow(Key key) {
 void Dataset::load(const FieldList& fields, std::vector<std::vector<Value>> rows) {
   replace([&] {
     setFields(fields);
-    for (auto& values : rows) rows_.push_back({makeRecord(std::move(values))});
+    for (auto& values : rows) {
+      values.resize(storedColumns());
+      store_.append(values);
+    }
   });
 }
 
@@ -52,7 +54,8 @@ void Dataset::replace(const std::function<void()>& fill) {
     query_.reset();
     fields_.reset();
     blank_ = {};
-    rows_.clear();
+    store_.reset(0);
+    count_ = 0;
     position_ = -1;
   };
   cancel();
@@ -61,7 +64,8 @@ void Dataset::replace(const std::function<void()>& fill) {
   std::exception_ptr failure;
   try {
     fill();
-    if (!rows_.empty()) position_ = 0;
+    count_ = static_cast<int>(store_.size());
+    if (count_ > 0) position_ = 0;
   } catch (const std::exception&) {
     failure = std::current_exception();
     clear();
@@ -75,41 +79,83 @@ void Dataset::setFields(FieldList fields) {
   for (const auto& [name, formula] : formulas_) fields.push_back({.name = name});
   fields_ = std::make_shared<const FieldList>(std::move(fields));
   blank_ = {fields_, std::vector<Value>(fields_->size())};
+  store_.reset(storedColumns());
 }
 
-void Dataset::fetchMore() { addRows(fetch(kRowsPerFetch)); }
+void Dataset::fetchMore() {
+  fetch(kRowsPerFetch);
+  addFetched();
+}
 
-void Dataset::fetchAll() { addRows(fetch(kAllRows)); }
+void Dataset::fetchAll() {
+  fetch(kAllRows);
+  addFetched();
+}
 
-std::vector<Dataset::Row> Dataset::fetch(size_t most) {
-  std::vector<Row> rows;
-  if (!query_) return rows;
+void Dataset::fetch(size_t most) {
+  if (!query_) return;
   auto finish = qScopeGuard([this] { query_.reset(); });  // at the last row, or on a failure
   const size_t selected = query_->fields().size();
   const bool canReadLater = has("ISN");
-  while (rows.size() < most) {
-    if (!query_->next()) return rows;
-    std::vector<Value> values(fields_->size());
-    std::set<size_t> unread;
+  std::vector<size_t> later;
+  for (size_t column = 0; column < selected; ++column) {
+    if (canReadLater && (*fields_)[column].isBlob && isOwn(column)) later.push_back(column);
+  }
+  // One record for every row, so that fetching makes no more than the values themselves.
+  Record fetched{fields_, std::vector<Value>(fields_->size())};
+  for (size_t rows = 0; rows < most;) {
+    if (!query_->next()) return;
+    std::vector<size_t> unread;
     for (size_t column = 0; column < selected; ++column) {
-      if (query_->isNull(column)) continue;
-      if (canReadLater && (*fields_)[column].isBlob && isOwn(column)) {
-        unread.insert(column);
+      if (query_->isNull(column)) {
+        fetched.setAt(column, {});
+      } else if (std::ranges::find(later, column) != later.end()) {
+        fetched.setAt(column, {});
+        unread.push_back(column);
       } else {
-        values[column] = query_->at(column);
+        fetched.setAt(column, query_->at(column));
       }
     }
-    rows.push_back({makeRecord(std::move(values)), std::move(unread)});
+    if (keep_ && !keep_(fetched)) continue;
+    store_.append(fetched.values());
+    for (const size_t column : unread) store_.markUnread(store_.size() - 1, column);
+    ++rows;
   }
   finish.dismiss();
-  return rows;
 }
 
-void Dataset::addRows(std::vector<Row> rows) {
-  if (rows.empty()) return;
-  emit aboutToAddRows(static_cast<int>(rows.size()));
-  std::ranges::move(rows, std::back_inserter(rows_));
+void Dataset::addFetched() {
+  const int fetched = static_cast<int>(store_.size()) - count_;
+  if (fetched == 0) return;
+  emit aboutToAddRows(fetched);
+  count_ += fetched;
   emit rowsAdded();
+}
+
+Record Dataset::row(int index) const {
+  if (index < 0 || index >= count_) throw std::out_of_range{"Dataset::row"};
+  return makeRecord(store_.values(static_cast<size_t>(index)));
+}
+
+void Dataset::sortRows(const Rank& rank) {
+  fetchAll();
+  cancel();
+  std::vector<std::pair<qint64, uint32_t>> ranks;
+  ranks.reserve(store_.size());
+  for (size_t index = 0; index < store_.size(); ++index) {
+    std::vector<Value> values = store_.values(index);
+    values.resize(fields_->size());
+    ranks.emplace_back(rank(Record{fields_, std::move(values)}), static_cast<uint32_t>(index));
+  }
+  std::ranges::sort(ranks);  // the index breaks ties, so equal ranks keep their order
+  std::vector<uint32_t> order;
+  order.reserve(ranks.size());
+  for (const auto& [value, index] : ranks) order.push_back(index);
+  emit aboutToReset();
+  store_.reorder(order);
+  position_ = isEmpty() ? -1 : 0;
+  emit reset();
+  emit currentChanged();
 }
 
 Record Dataset::makeRecord(std::vector<Value> values) const {
@@ -152,7 +198,19 @@ bool Dataset::locateIf(const std::function<bool(const Record&)>& matches, int fr
 bool Dataset::locate(Key key) {
   if (!isOpen()) return false;
   const size_t column = fields_->indexOf("ISN");
-  return locateIf([&](const Record& record) { return record.at(column).toInt() == key; });
+  // Reads the store's cells, and makes no record of the rows that it passes.
+  for (size_t index = 0;; ++index) {
+    while (index >= store_.size() && canFetchMore()) fetch(kRowsPerFetch);
+    if (index >= store_.size()) {
+      addFetched();
+      return false;
+    }
+    if (store_.at(index, column).toInt() == key) {
+      addFetched();
+      moveTo(static_cast<int>(index));
+      return true;
+    }
+  }
 }
 
 Value Dataset::oldValue(QAnyStringView name) const {
@@ -161,13 +219,14 @@ Value Dataset::oldValue(QAnyStringView name) const {
 
 Value Dataset::stored(size_t column) const {
   if (position_ < 0 || state_ == State::Insert) return {};
-  Row& current = rows_[static_cast<size_t>(position_)];
-  if (current.unread.contains(column)) {
+  if (column >= storedColumns()) return row(position_).at(column);
+  const auto current = static_cast<size_t>(position_);
+  if (store_.isUnread(current, column)) {
     // By key, not by the blob's id: the id dies when another seat changes the row.
-    current.record.setAt(column, db_.value("SELECT " + (*fields_)[column].name + " FROM " + table_ +
-                                               " WHERE ISN = :ISN",
-                                           {{"ISN", current.record.key()}}));
-    current.unread.erase(column);
+    store_.set(
+        current, column,
+        db_.value("SELECT " + (*fields_)[column].name + " FROM " + table_ + " WHERE ISN = :ISN",
+                  {{"ISN", store_.at(current, fields_->indexOf("ISN"))}}));
   }
-  return current.record.at(column);
+  return store_.at(current, column);
 }

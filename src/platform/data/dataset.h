@@ -1,24 +1,27 @@
 #pragma once
 
 #include <QObject>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
+#include "platform/data/row_store.h"
 #include "platform/db/connection.h"
 
 /// The rows of a statement with a current row, which can be edited when the dataset has a table.
 ///
 /// Rows are fetched as they are needed, and the table's blobs only when the current row is asked
-/// for them. Input is kept aside until post(); moving, reopening and cancel() drop it.
+/// for them. They are kept compactly (RowStore), and a row's Record is made when it is asked for,
+/// with its calculated fields. Input is kept aside until post(); moving, reopening and cancel()
+/// drop it.
 class Dataset : public QObject {
   Q_OBJECT
 
  public:
   enum class State { Browse, Edit, Insert };
   using Formula = std::function<Value(const Record&)>;
+  using Filter = std::function<bool(const Record&)>;
+  using Rank = std::function<qint64(const Record&)>;
 
   /// `table` is where post() writes: its columns that the statement selects under their own names.
   explicit Dataset(Connection& db, QString table = {});
@@ -28,6 +31,10 @@ class Dataset : public QObject {
 
   /// Adds a field that is worked out from the others, also from unsaved input. Call before open().
   void addCalculated(const QString& name, Formula formula);
+  /// Keeps, of the rows that the statement gives, only those that pass: a list can so check in
+  /// memory what a join would check on every row. The filter sees the selected columns; the
+  /// calculated ones are NULL there.
+  void keepOnly(Filter filter) { keep_ = std::move(filter); }
 
   /// Runs the statement and stands on its first row. After a failure the dataset is closed.
   void open(const QString& sql, const Params& params = {});
@@ -42,13 +49,18 @@ class Dataset : public QObject {
   bool has(QAnyStringView name) const { return blank_.has(name); }
 
   /// The rows fetched so far.
-  int rowCount() const { return static_cast<int>(rows_.size()); }
-  bool isEmpty() const { return rows_.empty(); }
+  int rowCount() const { return count_; }
+  bool isEmpty() const { return count_ == 0; }
   bool canFetchMore() const { return query_.has_value(); }
   void fetchMore();
   void fetchAll();
   /// A row as it was fetched. Here a blob of the table that nobody has asked for is still NULL.
-  const Record& row(int index) const { return rows_.at(static_cast<size_t>(index)).record; }
+  Record row(int index) const;
+  /// Fetches every row and puts them in the order of their ranks, rows of equal rank keeping their
+  /// order; the first row becomes current. For an order that the statement cannot give cheaply,
+  /// such as by the name of a row that only a lookup knows. The rank sees the selected columns;
+  /// the calculated ones are NULL there.
+  void sortRows(const Rank& rank);
 
   /// The index of the current row; -1 when there are no rows.
   int position() const { return position_; }
@@ -99,16 +111,13 @@ class Dataset : public QObject {
   void flushRequested();
 
  private:
-  struct Row {
-    Record record;
-    /// The blob columns that hold something which has not been read yet.
-    std::set<size_t> unread;
-  };
-
   void replace(const std::function<void()>& fill);
   void setFields(FieldList fields);
-  std::vector<Row> fetch(size_t most);
-  void addRows(std::vector<Row> rows);
+  /// Fetches up to so many rows into the store, beyond those that the views know of.
+  void fetch(size_t most);
+  /// Tells the views of the rows fetched since they last heard.
+  void addFetched();
+  size_t storedColumns() const { return fields_->size() - formulas_.size(); }
   Record makeRecord(std::vector<Value> values) const;
   void calculate(Record& record) const;
   bool isOwn(size_t column) const;
@@ -120,6 +129,7 @@ class Dataset : public QObject {
   Connection& db_;
   QString table_;
   std::vector<std::pair<QString, Formula>> formulas_;
+  Filter keep_;
 
   QString sql_;
   Params params_;
@@ -127,7 +137,9 @@ class Dataset : public QObject {
   std::shared_ptr<const FieldList> fields_;
   Record blank_;
   /// Reading a blob fills it in, which is no change that a caller can see.
-  mutable std::deque<Row> rows_;
+  mutable RowStore store_;
+  /// The rows that the views know of; those fetched beyond them are still being added.
+  int count_ = 0;
   int position_ = -1;
 
   State state_ = State::Browse;

@@ -117,14 +117,18 @@ Key Dataset::post() {
 
 void Dataset::accept(Key key) {
   input_[fields_->indexOf("ISN")] = key;
-  Record record = edited();
+  const Record record = edited();
   if (state_ == State::Insert) {
-    addRows({Row{std::move(record)}});
+    std::vector<Value> values = record.values();
+    values.resize(storedColumns());
+    store_.append(values);
+    addFetched();
     position_ = rowCount() - 1;
   } else {
-    Row& current = rows_[static_cast<size_t>(position_)];
-    current.record = std::move(record);
-    for (const auto& [column, value] : input_) current.unread.erase(column);
+    const auto current = static_cast<size_t>(position_);
+    for (const auto& [column, value] : input_) {
+      if (column < storedColumns()) store_.set(current, column, value);
+    }
   }
   input_.clear();
   setState(State::Browse);

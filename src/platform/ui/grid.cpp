@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/ui/wiring.h"
+
 namespace {
 
 /// A row's colour carries meaning, so it stays when the row is selected.
@@ -150,6 +152,10 @@ void Grid::keyReleaseEvent(QKeyEvent* event) {
 void Grid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     emit rowChosen();
+  } else if (event->key() == Qt::Key_End && event->modifiers() == Qt::ControlModifier) {
+    // The last row of the list, not of the rows fetched so far.
+    if (dataset()) Guarded([this] { dataset()->fetchAll(); });
+    QTableView::keyPressEvent(event);
   } else {
     QTableView::keyPressEvent(event);
   }

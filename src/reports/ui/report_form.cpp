@@ -135,13 +135,17 @@ QString ReportForm::heading() const {
   return spec_.hasPeriod ? spec_.title + PeriodText(PeriodFrom, PeriodTo) : spec_.title;
 }
 
-std::vector<Record> ReportForm::fetch() {
-  const QString statement = spec_.select + JoinConditions(conditions()) + tail();
+std::pair<QString, Params> ReportForm::statement() const {
   Params all = spec_.hasPeriod ? PeriodParams(PeriodFrom, PeriodTo) : Params{};
   std::ranges::move(params(), std::back_inserter(all));
+  return {spec_.select + JoinConditions(conditions()) + tail(), all};
+}
+
+std::vector<Record> ReportForm::fetch() {
+  const auto [sql, all] = statement();
   Dataset rows{Db()};
   for (auto& [name, formula] : calculations()) rows.addCalculated(name, std::move(formula));
-  rows.open(statement, all);
+  rows.open(sql, all);
   rows.fetchAll();
   std::vector<Record> fetched;
   fetched.reserve(static_cast<size_t>(rows.rowCount()));

@@ -69,6 +69,11 @@ class ReportForm : public QObject {
   void ExportPdf(const QString& path);
   /// Runs the report: fetches its rows, copies them into the spreadsheet file and lays them out.
   ReportLayout run();
+  /// The statement of a run, with its conditions and its tail, and its parameters.
+  std::pair<QString, Params> statement() const;
+  /// Reads the rows of a run, with their calculated fields.
+  std::vector<Record> fetch();
+  const ReportSpec& spec() const { return spec_; }
 
  protected:
   /// A fixed caption, and the selection's caption after it.
@@ -105,7 +110,6 @@ class ReportForm : public QObject {
 
   /// The spreadsheet copy of the run; null outside a run, and for a report without one.
   TExcelExport* sheet() const { return sheet_.get(); }
-  const ReportSpec& spec() const { return spec_; }
 
   /// The detail rows printed in this run, or since a hook set it back; odd rows are white and
   /// even ones grey.
@@ -113,7 +117,6 @@ class ReportForm : public QObject {
 
  private:
   void build();
-  std::vector<Record> fetch();
   void copyRow(const Record& row);
 
   ReportSpec spec_;

@@ -1,0 +1,101 @@
+#include "platform/data/row_store.h"
+
+#include <bit>
+
+void RowStore::reset(size_t columns) {
+  columns_ = columns;
+  rows_ = 0;
+  blocks_ = {};
+  pool_ = {};
+  texts_ = {};
+}
+
+void RowStore::append(const std::vector<Value>& values) {
+  const size_t row = rows_;
+  if (row % kBlockRows == 0) {
+    blocks_.push_back({std::vector<uint8_t>(kBlockRows * columns_, kNull),
+                       std::vector<qint64>(kBlockRows * columns_, 0)});
+  }
+  ++rows_;
+  for (size_t column = 0; column < columns_; ++column) set(row, column, values[column]);
+}
+
+void RowStore::set(size_t row, size_t column, const Value& value) {
+  qint64 held = 0;
+  Tag kind = kNull;
+  switch (value.type()) {
+    case Value::Type::Null: break;
+    case Value::Type::Integer:
+      kind = kInteger;
+      held = value.toInt64();
+      break;
+    case Value::Type::Number:
+      kind = kNumber;
+      held = std::bit_cast<qint64>(value.toDouble());
+      break;
+    case Value::Type::Timestamp:
+      kind = kTimestamp;
+      held = value.toMoment()->time_since_epoch().count();
+      break;
+    case Value::Type::Text:
+    case Value::Type::Bytes:
+      kind = kPooled;
+      held = pool(value);
+      break;
+  }
+  tag(row, column) = kind;
+  cell(row, column) = held;
+}
+
+qint64 RowStore::pool(const Value& value) {
+  if (value.type() != Value::Type::Text) {
+    pool_.push_back(value);
+    return static_cast<qint64>(pool_.size() - 1);
+  }
+  const QString text = value.toText();
+  const auto known = texts_.constFind(text);
+  if (known != texts_.cend()) return *known;
+  pool_.push_back(value);
+  const auto index = static_cast<qint64>(pool_.size() - 1);
+  texts_.insert(text, index);
+  return index;
+}
+
+Value RowStore::at(size_t row, size_t column) const {
+  const qint64 held = cell(row, column);
+  switch (tag(row, column)) {
+    case kInteger: return Value{held};
+    case kNumber: return Value{std::bit_cast<double>(held)};
+    case kTimestamp: return Value{Moment{Duration{held}}};
+    case kPooled: return pool_[static_cast<size_t>(held)];
+    default: return {};
+  }
+}
+
+std::vector<Value> RowStore::values(size_t row) const {
+  std::vector<Value> values;
+  values.reserve(columns_);
+  for (size_t column = 0; column < columns_; ++column) values.push_back(at(row, column));
+  return values;
+}
+
+void RowStore::markUnread(size_t row, size_t column) { tag(row, column) = kUnread; }
+
+bool RowStore::isUnread(size_t row, size_t column) const { return tag(row, column) == kUnread; }
+
+void RowStore::reorder(const std::vector<uint32_t>& order) {
+  RowStore sorted;
+  sorted.columns_ = columns_;
+  for (const uint32_t from : order) {
+    if (sorted.rows_ % kBlockRows == 0) {
+      sorted.blocks_.push_back({std::vector<uint8_t>(kBlockRows * columns_, kNull),
+                                std::vector<qint64>(kBlockRows * columns_, 0)});
+    }
+    const size_t to = sorted.rows_++;
+    for (size_t column = 0; column < columns_; ++column) {
+      sorted.tag(to, column) = tag(from, column);
+      sorted.cell(to, column) = cell(from, column);
+    }
+  }
+  blocks_ = std::move(sorted.blocks_);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/value.h"
+
+/// Rows of values, kept compactly: each value takes a byte and a word, and each distinct text is
+/// held once however many rows repeat it. A list of half a million rows so fits in some tens of
+/// megabytes.
+class RowStore {
+ public:
+  /// Empties the store for rows of so many columns.
+  void reset(size_t columns);
+  size_t size() const { return rows_; }
+  size_t columns() const { return columns_; }
+
+  /// Adds a row of the first columns() values.
+  void append(const std::vector<Value>& values);
+  Value at(size_t row, size_t column) const;
+  void set(size_t row, size_t column, const Value& value);
+  std::vector<Value> values(size_t row) const;
+
+  /// A cell whose value is still to be read; it reads as NULL until it is set.
+  void markUnread(size_t row, size_t column);
+  bool isUnread(size_t row, size_t column) const;
+
+  /// Puts the rows in the order of `order`, which names each row once: row i becomes the row
+  /// that was order[i].
+  void reorder(const std::vector<uint32_t>& order);
+
+ private:
+  enum Tag : uint8_t { kNull, kInteger, kNumber, kTimestamp, kPooled, kUnread };
+
+  /// The rows stand in blocks of a fixed size, so that a growing store never copies what it holds
+  /// and holds little more than it needs.
+  static constexpr size_t kBlockRows = 4096;
+  struct Block {
+    std::vector<uint8_t> tags;
+    std::vector<qint64> cells;
+  };
+
+  qint64 pool(const Value& value);
+  uint8_t& tag(size_t row, size_t column) {
+    return blocks_[row / kBlockRows].tags[row % kBlockRows * columns_ + column];
+  }
+  qint64& cell(size_t row, size_t column) {
+    return blocks_[row / kBlockRows].cells[row % kBlockRows * columns_ + column];
+  }
+  uint8_t tag(size_t row, size_t column) const {
+    return blocks_[row / kBlockRows].tags[row % kBlockRows * columns_ + column];
+  }
+  qint64 cell(size_t row, size_t column) const {
+    return blocks_[row / kBlockRows].cells[row % kBlockRows * columns_ + column];
+  }
+
+  size_t columns_ = 0;
+  size_t rows_ = 0;
+  std::vector<Block> blocks_;
+  /// Texts and byte strings, which the cells name by their index.
+  std::vector<Value> pool_;
+  QHash<QString, qint64> texts_;
+};
