@@ -94,7 +94,7 @@ TEST_F(WorkingTime, AQuestionTooBigForTheCalendarFailsAlone) {
             QString{overflow} + "01.01.1700");
   EXPECT_EQ(hoursBetween("16.03.2026 07:45", "16.03.2026 12:00"), 4);
   EXPECT_EQ(work("02.06.1800 10:00", 1), "02.06.1800 10:00:00 → 02.06.1800 11:00:00");
-  EXPECT_LE(ShopCalendar().size(), NonWorkingPeriods::kMostPeriods);
+  EXPECT_LE(ShopCalendar().NonWorkingPeriodCount(), NonWorkingPeriods::kMostPeriods);
 
   shopHours("00:00-12:00,12:00-24:00");
   EXPECT_EQ(FailureOf([] { work("18.03.2026 10:00", 1); }), QString{overflow} + "18.03.2026");
