@@ -104,11 +104,12 @@ void LoadUserRights(const QString& userName) {
 }
 
 QString GetUserInfo(const QString& userName, UserInfo mode) {
-  const Record user =
-      MainFormDati->fdcPRECES.row("SELECT FULLNAME, PRGRUPAS FROM O_USERS WHERE GNOS = :GNOS",
-                                  {{"GNOS", ScrambleText(userName)}});
+  const Record user = MainFormDati->fdcPRECES.row(
+      "SELECT NEBLOKPECIZDR, FULLNAME, PRGRUPAS FROM O_USERS WHERE GNOS = :GNOS",
+      {{"GNOS", ScrambleText(userName)}});
   switch (mode) {
     case UserInfo::FullName: return UnscrambleText(user["FULLNAME"].toText());
+    case UserInfo::NeblokPecIzdr: return user["NEBLOKPECIZDR"].toText();
     case UserInfo::GoodsGroups: return user["PRGRUPAS"].toText();
   }
   return {};

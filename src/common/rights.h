@@ -51,6 +51,6 @@ bool IsPriceLevelForbidden(int level);
 /// Reads the user's flags and rights texts from O_USERS into the data module.
 void LoadUserRights(const QString& userName);
 
-enum class UserInfo { FullName, GoodsGroups };
+enum class UserInfo { FullName = 1, NeblokPecIzdr, GoodsGroups };
 /// One column of the user's row; empty when there is no such user.
 QString GetUserInfo(const QString& userName, UserInfo mode);
