@@ -54,20 +54,20 @@ Duration NonWorkingPeriods::workingTime(Moment from, Moment to) {
   if (from == to || from == kZeroDay || to == kZeroDay) return 0ms;
   if (to < from) return to - from;
   return withRoom(from, [&] {
-    cover(from, to);
+    ExtendNonWorkingPeriods(from, to);
     Duration time = to - from;
-    auto period = std::ranges::upper_bound(periods_, from, {}, &Span::start);
+    auto period = std::ranges::upper_bound(periods_, from, {}, &NonWorkingPeriod::PeriodStart);
     if (period != periods_.begin()) --period;  // it may hold `from`
-    for (; period != periods_.end() && period->start < to; ++period) {
-      const Moment overlapStart = std::max(period->start, from);
-      const Moment overlapEnd = std::min(period->end, to);
+    for (; period != periods_.end() && period->PeriodStart < to; ++period) {
+      const Moment overlapStart = std::max(period->PeriodStart, from);
+      const Moment overlapEnd = std::min(period->PeriodEnd, to);
       if (overlapStart < overlapEnd) time -= overlapEnd - overlapStart;
     }
     return time;
   });
 }
 
-void NonWorkingPeriods::cover(Moment firstDay, Moment lastDay) {
+void NonWorkingPeriods::ExtendNonWorkingPeriods(Moment firstDay, Moment lastDay) {
   firstDay = DayOf(firstDay);
   const Moment endDay = DayOf(lastDay) + Days{1};
   if (firstDay_ == endDay_) {
@@ -77,19 +77,20 @@ void NonWorkingPeriods::cover(Moment firstDay, Moment lastDay) {
     return;
   }
   if (firstDay < firstDay_) {
-    const std::vector<Span> earlier = periodsOfDays(firstDay, firstDay_);
+    const std::vector<NonWorkingPeriod> earlier = periodsOfDays(firstDay, firstDay_);
     periods_.insert(periods_.begin(), earlier.begin(), earlier.end());
     firstDay_ = firstDay;
   }
   if (endDay > endDay_) {
-    const std::vector<Span> later = periodsOfDays(endDay_, endDay);
+    const std::vector<NonWorkingPeriod> later = periodsOfDays(endDay_, endDay);
     periods_.insert(periods_.end(), later.begin(), later.end());
     endDay_ = endDay;
   }
 }
 
-std::vector<Span> NonWorkingPeriods::periodsOfDays(Moment firstDay, Moment endDay) const {
-  std::vector<Span> periods;
+std::vector<NonWorkingPeriod> NonWorkingPeriods::periodsOfDays(Moment firstDay,
+                                                               Moment endDay) const {
+  std::vector<NonWorkingPeriod> periods;
   for (Moment day = firstDay; day < endDay; day += Days{1}) {
     hours_.appendPeriods(day, periods);
     if (periods_.size() + periods.size() > kMostPeriods) throw Full{};
@@ -98,16 +99,17 @@ std::vector<Span> NonWorkingPeriods::periodsOfDays(Moment firstDay, Moment endDa
 }
 
 Moment NonWorkingPeriods::moveOut(Moment start) {
-  cover(start, start);
-  const auto after = std::ranges::upper_bound(periods_, start, {}, &Span::start);
+  ExtendNonWorkingPeriods(start, start);
+  const auto after = std::ranges::upper_bound(periods_, start, {}, &NonWorkingPeriod::PeriodStart);
   if (after == periods_.begin()) return start;
   const auto holder = static_cast<size_t>(after - periods_.begin()) - 1;
-  if (periods_[holder].end <= start) return start;
+  if (periods_[holder].PeriodEnd <= start) return start;
 
-  Moment moved = periods_[holder].end;
-  if (moved >= endDay_) cover(moved, moved);  // the next period may begin at the next midnight
-  if (holder + 1 < periods_.size() && periods_[holder + 1].start == moved) {
-    moved = periods_[holder + 1].end;
+  Moment moved = periods_[holder].PeriodEnd;
+  if (moved >= endDay_)
+    ExtendNonWorkingPeriods(moved, moved);  // the next period may begin at the next midnight
+  if (holder + 1 < periods_.size() && periods_[holder + 1].PeriodStart == moved) {
+    moved = periods_[holder + 1].PeriodEnd;
   }
   return moved;
 }
@@ -116,19 +118,19 @@ Moment NonWorkingPeriods::walk(Moment from, Duration length) {
   Moment reached = from;
   Duration left = length;
   for (size_t next = firstFrom(reached);;) {
-    const Span period = periods_[next];
-    if (reached + left <= period.start) return reached + left;
-    left -= period.start - reached;
-    reached = period.end;
+    const NonWorkingPeriod period = periods_[next];
+    if (reached + left <= period.PeriodStart) return reached + left;
+    left -= period.PeriodStart - reached;
+    reached = period.PeriodEnd;
     if (++next == periods_.size()) next = firstFrom(reached);
   }
 }
 
 size_t NonWorkingPeriods::firstFrom(Moment moment) {
-  cover(moment, moment);
-  const auto first = std::ranges::lower_bound(periods_, moment, {}, &Span::start);
+  ExtendNonWorkingPeriods(moment, moment);
+  const auto first = std::ranges::lower_bound(periods_, moment, {}, &NonWorkingPeriod::PeriodStart);
   const auto index = static_cast<size_t>(first - periods_.begin());
   // A week always holds a Saturday, so a few more days hold a period.
-  while (index == periods_.size()) cover(endDay_, endDay_ + kMoreDays - Days{1});
+  while (index == periods_.size()) ExtendNonWorkingPeriods(endDay_, endDay_ + kMoreDays - Days{1});
   return index;
 }

@@ -26,7 +26,7 @@ class NonWorkingPeriods {
   Duration workingTime(Moment from, Moment to);
 
   /// How many periods are held; the most is kMostPeriods.
-  size_t size() const { return periods_.size(); }
+  size_t NonWorkingPeriodCount() const { return periods_.size(); }
   static constexpr size_t kMostPeriods = 500'000;
 
  private:
@@ -39,15 +39,15 @@ class NonWorkingPeriods {
   [[noreturn]] static void overflow(Moment asked);
 
   /// Fills the days from the first to the last, both included, that are not filled yet.
-  void cover(Moment firstDay, Moment lastDay);
-  std::vector<Span> periodsOfDays(Moment firstDay, Moment endDay) const;
+  void ExtendNonWorkingPeriods(Moment firstDay, Moment lastDay);
+  std::vector<NonWorkingPeriod> periodsOfDays(Moment firstDay, Moment endDay) const;
   Moment moveOut(Moment start);
   Moment walk(Moment from, Duration length);
   /// The first period that does not start before the moment, filling days until there is one.
   size_t firstFrom(Moment moment);
 
   ShopHours hours_;
-  std::vector<Span> periods_;
+  std::vector<NonWorkingPeriod> periods_;
   /// The days filled: from firstDay_ up to but not including endDay_.
   Moment firstDay_{};
   Moment endDay_{};

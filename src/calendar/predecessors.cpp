@@ -27,6 +27,13 @@ std::map<Key, Key> UnfinishedWorks(const Keys& works) {
   return unfinished;
 }
 
+bool AreWorksFinished(Key product, const QString& predecessors) {
+  for (const auto& [work, itsProduct] : UnfinishedWorks(ParseKeySet(predecessors))) {
+    if (itsProduct == product && work > 0) return false;
+  }
+  return true;
+}
+
 int GetParentFromList(const QString& predecessors) {
   const Keys keys = ParseKeySet(predecessors);
   if (keys.empty()) return 0;

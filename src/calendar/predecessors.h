@@ -9,6 +9,11 @@
 // A work's predecessors are the works of its product that must be finished first, stored in
 // O_ZQ_DARBI.ISPARENT_LIST as a key set, "|12||40|".
 
+/// Whether no listed work of the product is unfinished, as UnfinishedWorks counts it. Listed works
+/// of other products, and keys of works that are gone, hold nothing back. True at once for an
+/// empty list.
+bool AreWorksFinished(Key product, const QString& predecessors);
+
 /// The order number (ISPARENT) of a work with these predecessors, greater than that of each: the
 /// key plus the order number of the listed work with the greatest order number, the greater key
 /// among equals. 0 without predecessors, and when no listed work exists.

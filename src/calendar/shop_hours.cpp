@@ -61,7 +61,7 @@ bool ShopHours::isWholeDayOff(Moment day) const {
   return ToQDate(day).dayOfWeek() >= Qt::Saturday || holidays_.contains(day);
 }
 
-void ShopHours::appendPeriods(Moment day, std::vector<Span>& periods) const {
+void ShopHours::appendPeriods(Moment day, std::vector<NonWorkingPeriod>& periods) const {
   day = DayOf(day);
   if (isWholeDayOff(day)) {
     periods.push_back({day, day + Days{1}});

@@ -14,6 +14,13 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
+/// One period of the shop's non-working time, from its start up to but not including its end.
+struct NonWorkingPeriod {
+  Moment PeriodStart;
+  Moment PeriodEnd;
+  bool operator==(const NonWorkingPeriod&) const = default;
+};
+
 /// When the shop does not work: Saturdays, Sundays and holidays whole, and the daily breaks on the
 /// other days. Both texts come from the settings: the breaks as
 /// "00:00-7:45,12:00-13:00,19:30-24:00" and the holidays as "01.01.2026,24.06.2026".
@@ -27,7 +34,7 @@ class ShopHours {
   bool isWholeDayOff(Moment day) const;
   /// Appends the day's non-working periods in order of time: the whole day on a day off, or else
   /// one period for each break, overlapping breaks joined.
-  void appendPeriods(Moment day, std::vector<Span>& periods) const;
+  void appendPeriods(Moment day, std::vector<NonWorkingPeriod>& periods) const;
   /// Whether the breaks leave no working time on any day.
   bool coversEveryDay() const { return coversEveryDay_; }
 

@@ -5,28 +5,28 @@
 
 std::vector<Span> SplitIntoWorkingPieces(const ShopHours& hours, Moment start, Moment end) {
   end = std::max(end, start);
-  std::vector<Span> periods;
+  std::vector<NonWorkingPeriod> periods;
   for (Moment day = DayOf(start); day <= end; day += Days{1}) hours.appendPeriods(day, periods);
 
   // An end inside a break that began after the start moves back to the break's start.
-  for (const Span& period : periods) {
-    if (period.start < end && end < period.end) {
-      if (period.start > start) end = period.start;
+  for (const NonWorkingPeriod& period : periods) {
+    if (period.PeriodStart < end && end < period.PeriodEnd) {
+      if (period.PeriodStart > start) end = period.PeriodStart;
       break;
     }
   }
 
   std::vector<Span> pieces;
   Moment from = start;
-  for (const Span& period : periods) {
-    if (period.start < from) continue;  // the record began inside it
-    if (end <= period.start) break;
-    if (end < period.end) {
+  for (const NonWorkingPeriod& period : periods) {
+    if (period.PeriodStart < from) continue;  // the record began inside it
+    if (end <= period.PeriodStart) break;
+    if (end < period.PeriodEnd) {
       // Only a record that began where this break begins can end inside it: it stays whole.
       return {{start, end}};
     }
-    if (from != period.start) pieces.push_back({from, period.start});
-    from = period.end;
+    if (from != period.PeriodStart) pieces.push_back({from, period.PeriodStart});
+    from = period.PeriodEnd;
   }
   pieces.push_back({from, end});
   return pieces;

@@ -23,6 +23,14 @@ Moment GetDarbaBeigas(Moment& StartTime, Duration length) {
   return ShopCalendar().endOfWork(StartTime, length);
 }
 
+void GetAgentDarbaBeigas(Key agent, Moment& StartTime, Duration length) {
+  const Record row = Db().row(
+      "SELECT N_AGENTS.ISN, N_AGENTS.NESTRADA_DATUMS FROM N_AGENTS WHERE N_AGENTS.ISN = :ISN",
+      {{"ISN", agent}});
+  MoveStartPastDaysOff(ShopCalendar(), DateList{row["NESTRADA_DATUMS"].toText()}, StartTime,
+                       length);
+}
+
 void MoveStartPastDaysOff(NonWorkingPeriods& calendar, const DateList& daysOff, Moment& start,
                           Duration length) {
   if (daysOff.isEmptyText()) return;

@@ -20,11 +20,14 @@ NonWorkingPeriods& ShopCalendar();
 /// A length of 0 ends at the moved start; an end that falls on the start of a break is that moment.
 Moment GetDarbaBeigas(Moment& StartTime, Duration length);
 
-/// Moves `start` past the days off of a worker or a team (N_AGENTS.NESTRADA_DATUMS): while a day
-/// that the work would touch is one of them, the work begins on the next day at the same time of
-/// day instead, moved out of a break. When the days-off text is empty, `start` stays exactly as it
-/// is, even inside a break; otherwise it also comes back moved out of a break. The caller then
-/// takes the end from GetDarbaBeigas.
+/// Moves `StartTime` past the days off of a worker or a team (N_AGENTS.NESTRADA_DATUMS): while a
+/// day that the work would touch is one of them, the work begins on the next day at the same time
+/// of day instead, moved out of a break. When the agent has no days-off text, `StartTime` stays
+/// exactly as it is, even inside a break; otherwise it also comes back moved out of a break. The
+/// caller then takes the end from GetDarbaBeigas.
+void GetAgentDarbaBeigas(Key agent, Moment& StartTime, Duration length);
+
+/// The same, for a days-off text that the caller has read already.
 void MoveStartPastDaysOff(NonWorkingPeriods& calendar, const DateList& daysOff, Moment& start,
                           Duration length);
 

@@ -6,5 +6,7 @@
 Moment FirstDayOfMonth(Moment moment);
 Moment LastDayOfMonth(Moment moment);
 
+int YearOfDate(Moment moment);
+
 /// "2026-12-31"
 QString DateToIsoText(Moment moment);

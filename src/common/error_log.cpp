@@ -4,7 +4,7 @@
 #include "platform/base/encoding.h"
 #include "platform/ui/messages.h"
 
-void LogError(const QString& routine, const QString& message) {
+void InsertErrorDB(const QString& routine, const QString& message) {
   Connection& log = MainFormDati->fdcPRECES;
   // An error often quotes the very character that a code page 1257 database cannot store.
   const auto storable = [&](const QString& text) { return Storable(text, log.encoding()); };
@@ -22,6 +22,6 @@ void LogError(const QString& routine, const QString& message) {
 }
 
 void ShowError(const QString& routine, const QString& message) {
-  LogError(routine, message);
+  InsertErrorDB(routine, message);
   ShowMessage("KĻŪDA FUNKCIJĀ :" + routine + " PAZIŅOJUMS : " + message);
 }

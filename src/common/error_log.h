@@ -7,4 +7,4 @@
 void ShowError(const QString& routine, const QString& message);
 
 /// Writes a row in O_ERRORINFO without showing anything; a failure to write it is shown.
-void LogError(const QString& routine, const QString& message);
+void InsertErrorDB(const QString& routine, const QString& message);

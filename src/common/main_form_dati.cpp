@@ -10,7 +10,7 @@
 TMainFormDati::TMainFormDati() : ServerAccount(LoadServerAccount()) {
   Q_ASSERT(!MainFormDati);
   MainFormDati = this;
-  KeepFailureDetail = LogError;
+  KeepFailureDetail = InsertErrorDB;
 }
 
 TMainFormDati::~TMainFormDati() {

@@ -37,6 +37,10 @@ class TMainFormDati {
   void open(const QString& path);
   /// The second database, opened on first use.
   Connection& dbPrecesFree();
+  /// False until the database is open.
+  bool IsUtf8Database() const {
+    return PRECES_DB.isOpen() && PRECES_DB.encoding() == Encoding::Utf8;
+  }
 
   Account ServerAccount;
   /// The connection for all of the windows' work.

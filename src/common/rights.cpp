@@ -39,9 +39,9 @@ constexpr std::array<FlagColumn, 17> kFlagColumns{{
     {"NEMAINITAKCIJUCENU", &RightFlags::NEMAINITAKCIJUCENU, false},
 }};
 
-bool IsAdministrator() { return MainFormDati->UserName == kAdministrator; }
-
 }  // namespace
+
+bool IsAdministrator() { return MainFormDati->UserName == kAdministrator; }
 
 bool CheckUserRight(const QString& code, Right kind) {
   static const QStringList kNotForAdministrator{"78", "98", "!<", "!W", "!]", "!1"};
@@ -65,13 +65,23 @@ void RequireUserRight(const QString& code, Right kind, const QString& refusal) {
 
 bool HasAnyRight(const QString& code) {
   if (IsAdministrator()) return true;
+  bool any = false;
+  ForEachGrantedFlag(MainFormDati->UserRightsText,
+                     [&](QStringView granted) { any = any || granted == code; });
+  return any;
+}
+
+void ForEachGrantedFlag(QStringView rightsText,
+                        const std::function<void(QStringView code)>& granted) {
   // A view, so that a long text is walked once rather than copied at each entry.
-  QStringView rest = MainFormDati->UserRightsText;
+  QStringView rest = rightsText;
   for (qsizetype mark = 0; (mark = rest.indexOf('_')) >= 0;) {
-    if (rest.left(mark) == code && rest.mid(mark + 1, kFlagsPerEntry).contains('T')) return true;
+    const QStringView code = rest.left(mark);
+    for (const QChar flag : rest.mid(mark + 1, kFlagsPerEntry)) {
+      if (flag == u'T') granted(code);
+    }
     rest = rest.mid(mark + 1 + kFlagsPerEntry);
   }
-  return false;
 }
 
 bool IsPriceLevelForbidden(int level) {
@@ -94,11 +104,12 @@ void LoadUserRights(const QString& userName) {
 }
 
 QString GetUserInfo(const QString& userName, UserInfo mode) {
-  const Record user =
-      MainFormDati->fdcPRECES.row("SELECT FULLNAME, PRGRUPAS FROM O_USERS WHERE GNOS = :GNOS",
-                                  {{"GNOS", ScrambleText(userName)}});
+  const Record user = MainFormDati->fdcPRECES.row(
+      "SELECT NEBLOKPECIZDR, FULLNAME, PRGRUPAS FROM O_USERS WHERE GNOS = :GNOS",
+      {{"GNOS", ScrambleText(userName)}});
   switch (mode) {
     case UserInfo::FullName: return UnscrambleText(user["FULLNAME"].toText());
+    case UserInfo::NeblokPecIzdr: return user["NEBLOKPECIZDR"].toText();
     case UserInfo::GoodsGroups: return user["PRGRUPAS"].toText();
   }
   return {};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <functional>
 
 inline constexpr auto kAdministrator = "ADMIN";
 
@@ -36,6 +38,12 @@ inline constexpr auto kNoRightToDeleteRows = "Jums nav tiesības dzēst ierakstu
 
 /// Whether any entry of the rights text with exactly this code allows anything at all.
 bool HasAnyRight(const QString& code);
+/// Walks the entries of a rights text in order and calls `granted` with an entry's code once for
+/// each "T" among its four flags. The code is all that stands before the entry's "_".
+void ForEachGrantedFlag(QStringView rightsText,
+                        const std::function<void(QStringView code)>& granted);
+/// Whether the logged-in user is the administrator, who holds every right of the rights text.
+bool IsAdministrator();
 
 /// Whether the user may not see or use the sale price of this level, 1 to 16.
 bool IsPriceLevelForbidden(int level);
@@ -43,6 +51,6 @@ bool IsPriceLevelForbidden(int level);
 /// Reads the user's flags and rights texts from O_USERS into the data module.
 void LoadUserRights(const QString& userName);
 
-enum class UserInfo { FullName, GoodsGroups };
+enum class UserInfo { FullName = 1, NeblokPecIzdr, GoodsGroups };
 /// One column of the user's row; empty when there is no such user.
 QString GetUserInfo(const QString& userName, UserInfo mode);

@@ -8,6 +8,16 @@ QString JoinConditions(const QStringList& conditions) {
   return joined;
 }
 
+int PosNth(const QString& needle, const QString& text, int n) {
+  if (needle.isEmpty()) return 0;
+  qsizetype position = 0;
+  for (int found = 0; found < n; ++found) {
+    position = text.indexOf(needle, position) + 1;
+    if (position == 0) break;
+  }
+  return static_cast<int>(position);
+}
+
 QString ReplaceChars(QString text, const QString& fromChars, const QString& toChars) {
   for (QChar& character : text) {
     const qsizetype place = fromChars.indexOf(character);

@@ -22,6 +22,11 @@ WorkState StateOfWork(const Record& row) {
   return row["IR_DARBS"].toInt() < 1 ? WorkState::NotStarted : WorkState::Started;
 }
 
+/// A work's man-hours: its number of workers times its hours, an empty one counting 0.
+double CalcManHours(const Record& row) {
+  return row["DARBINIEKU_SK"].toDouble() * row["STUNDU_SK"].toDouble();
+}
+
 }  // namespace
 
 QString ProductionStateText(ProductionState state) {
@@ -51,9 +56,8 @@ TProduktiDati::TProduktiDati(QObject* owner) : QObject(owner) {
   O_ZQ_PRODUKTS.addCalculated("ShStatuss", [](const Record& row) {
     return Value{ProductionStateText(StateOfProduct(row))};
   });
-  O_ZQ_DARBI.addCalculated("Cilvekstundas", [](const Record& row) {
-    return Value{row["DARBINIEKU_SK"].toDouble() * row["STUNDU_SK"].toDouble()};
-  });
+  O_ZQ_DARBI.addCalculated("Cilvekstundas",
+                           [](const Record& row) { return Value{CalcManHours(row)}; });
   O_ZQ_DARBI.addCalculated("Statuss", [](const Record& row) { return Value{StateOfWork(row)}; });
   O_ZQ_DARBI.addCalculated(
       "ShStatuss", [](const Record& row) { return Value{WorkStateText(StateOfWork(row))}; });

@@ -17,8 +17,9 @@ QString GoodsSelect() {
   QStringList columns{"ISN", "GNOS", "LITRAZA", "NEWCENDAT"};
   for (int level = 1; level <= kPriceLevels; ++level) columns << QString{"PARDCENA%1"}.arg(level);
   for (int level = 1; level <= kPriceLevels; ++level) columns << QString{"NEWCENA%1"}.arg(level);
-  columns << QStringList{"NODOKLIS",   "ISSERTIF1", "ARTIKULS",  "ISPRGRUPA",
-                         "ARTIKULI_N", "ARTIKULS6", "ARTIKULS7", "SKKASTE"};
+  columns << QStringList{"NODOKLIS",   "PAKALPOJ",    "ISSERTIF1", "ARTIKULS",  "ISPRGRUPA",
+                         "PIECEN1",    "ARTIKULI_N",  "ARTIKULS6", "ARTIKULS7", "NERIEPCENUUSER",
+                         "NEWIEPCENA", "PVN_REVERSS", "SKKASTE"};
   return "SELECT FIRST 1 " + columns.join(", ") + " FROM N_KLPREC";
 }
 
@@ -93,14 +94,19 @@ void TN_klprecInfo::ReadFields() {
   Litraza = row["LITRAZA"].toDouble();
   const double vat = row["NODOKLIS"].toDouble();
   Vat = vat < 1 || vat > 100 ? 0 : vat;
+  ServiceFlag = row["PAKALPOJ"].toText();
   CertificateIsn = row["ISSERTIF1"].toInt();
   Article = row["ARTIKULS"].toText();
   GroupIsn = row["ISPRGRUPA"].toInt();
   SalePrice1 = row["PARDCENA1"].toDouble();
   NewGoodsSalePrice1 = SalePrice1;
+  PieCen1 = row["PIECEN1"].toDouble();
   ArticleList = row["ARTIKULI_N"].toText();
   Article6 = row["ARTIKULS6"].toText();
   Article7 = row["ARTIKULS7"].toText();
+  NeriepcenuUser = row["NERIEPCENUUSER"].toText();
+  NewPurchasePrice = row["NEWIEPCENA"].toDouble();
+  VatReverse = static_cast<int>(row["PVN_REVERSS"].toDouble());
   BoxCount = row["SKKASTE"].toDouble();
 }
 

@@ -68,17 +68,22 @@ class TN_klprecInfo {
 
   // The row's columns.
   QString GoodsName;
+  QString ServiceFlag;
   QString Article;
   QString Article6;
   QString Article7;
   QString ArticleList;
+  QString NeriepcenuUser;
   Key GroupIsn = 0;
   Key CertificateIsn = 0;
   /// The VAT rate in percent; 0 when the stored rate lies outside 1 to 100.
   double Vat = 0;
   double Litraza = 0;
   double SalePrice1 = 0;
+  double PieCen1 = 0;
   double BoxCount = 0;
+  double NewPurchasePrice = 0;
+  int VatReverse = 0;
 
   // What only a row to be inserted takes.
   QString Article2;

@@ -36,13 +36,21 @@ TEST_F(Predecessors, OnlyAcceptedWorksAreFinished) {
   EXPECT_EQ(UnfinishedWorks({open, elsewhere, 9999}),
             (std::map<Key, Key>{{open, product}, {elsewhere, otherProduct}}));
   EXPECT_THAT(statementsOf([] { EXPECT_THAT(UnfinishedWorks({}), IsEmpty()); }), IsEmpty());
+
+  // One product's predecessors.
+  EXPECT_TRUE(AreWorksFinished(product, KeySetText({elsewhere, 9999})));
+  EXPECT_FALSE(AreWorksFinished(product, KeySetText({elsewhere, open})));
+  EXPECT_TRUE(AreWorksFinished(product, "|" + QString::number(open) + "0|")) << "another key";
+  EXPECT_THAT(statementsOf([&] { EXPECT_TRUE(AreWorksFinished(product, "")); }), IsEmpty());
 }
 
 TEST_F(Predecessors, AWaitAfterAcceptanceHoldsSuccessorsBackOnlyWhenItSaysSo) {
   const auto accepted = [&](int minutesAgo, int flag) {
     const Key work = addWork({{"KONTROLE", 3}, {"STARPLAIKS", 15min}, {"STARPLAIKS_FLAG", flag}});
     Db().update("O_ZQ_DARBI", work, {{"KONTROLE_3_LAIKS", kTestMorning - minutesAgo * 1min}});
-    return !UnfinishedWorks({work}).contains(work);
+    const bool finished = !UnfinishedWorks({work}).contains(work);
+    EXPECT_EQ(AreWorksFinished(product, KeySetText({work})), finished);
+    return finished;
   };
   EXPECT_FALSE(accepted(10, 1));
   EXPECT_TRUE(accepted(16, 1));

@@ -94,7 +94,7 @@ TEST_F(WorkingTime, AQuestionTooBigForTheCalendarFailsAlone) {
             QString{overflow} + "01.01.1700");
   EXPECT_EQ(hoursBetween("16.03.2026 07:45", "16.03.2026 12:00"), 4);
   EXPECT_EQ(work("02.06.1800 10:00", 1), "02.06.1800 10:00:00 → 02.06.1800 11:00:00");
-  EXPECT_LE(ShopCalendar().size(), NonWorkingPeriods::kMostPeriods);
+  EXPECT_LE(ShopCalendar().NonWorkingPeriodCount(), NonWorkingPeriods::kMostPeriods);
 
   shopHours("00:00-12:00,12:00-24:00");
   EXPECT_EQ(FailureOf([] { work("18.03.2026 10:00", 1); }), QString{overflow} + "18.03.2026");
@@ -102,9 +102,10 @@ TEST_F(WorkingTime, AQuestionTooBigForTheCalendarFailsAlone) {
 }
 
 TEST_F(WorkingTime, DaysOffMoveTheWholeWorkToTheNextDay) {
-  const auto daysOff = [](const char* text, const QString& start, double hours) {
+  const auto daysOff = [this](const char* text, const QString& start, double hours) {
+    const Key team = insert("N_AGENTS", {{"GNOS", "Komanda"}, {"NESTRADA_DATUMS", text}});
     Moment moved = At(start);
-    MoveStartPastDaysOff(ShopCalendar(), DateList{text}, moved, FromHours(hours));
+    GetAgentDarbaBeigas(team, moved, FromHours(hours));
     return MomentText(moved);
   };
   // Tuesday the 17th is the team's day off.
@@ -115,6 +116,9 @@ TEST_F(WorkingTime, DaysOffMoveTheWholeWorkToTheNextDay) {
   EXPECT_EQ(daysOff("17.03.2026|VISI|\r\n", "16.03.2026 10:00", 2), "16.03.2026 10:00:00");
   EXPECT_EQ(daysOff("VISI|VISI|\r\n", "16.03.2026 12:30", 2), "16.03.2026 13:00:00");
   EXPECT_EQ(daysOff("", "16.03.2026 12:30", 2), "16.03.2026 12:30:00");
+  Moment start = At("16.03.2026 12:30");
+  GetAgentDarbaBeigas(999, start, 2h);
+  EXPECT_EQ(start, At("16.03.2026 12:30")) << "no such worker or team";
 }
 
 TEST_F(WorkingTime, TheClockShowsDateHoursAndMinutes) {

@@ -41,12 +41,16 @@ TEST_F(Rights, AUsersFlagsAndTextsComeFromTheRow) {
                      {"TIKAILIETOTAJAKL", "T"},
                      {"LAUTATBL", "t"},
                      {"AIZLIEGTCENAS", "|3|"},
-                     {"PRGRUPAS", "12,"}});
+                     {"PRGRUPAS", "12,"},
+                     {"NEBLOKPECIZDR", "T"}});
   LoadUserRights("ĀRIJA");
   EXPECT_TRUE(CheckUserRight("", Right::TIKAILIETOTAJAKL));
   EXPECT_FALSE(CheckUserRight("", Right::LAUTATBL));
   EXPECT_EQ(MainFormDati->ForbiddenPriceList, "|3|");
   EXPECT_EQ(GetUserInfo("ĀRIJA", UserInfo::FullName), "Ārija Ozola");
   EXPECT_EQ(GetUserInfo("ĀRIJA", UserInfo::GoodsGroups), "12,");
+  EXPECT_EQ(GetUserInfo("ĀRIJA", UserInfo::NeblokPecIzdr), "T");
+  EXPECT_TRUE(MainFormDati->UserRightFlags.NEBLOKPECIZDR);
   EXPECT_EQ(GetUserInfo("CITS", UserInfo::FullName), "");
+  EXPECT_EQ(GetUserInfo("CITS", UserInfo::NeblokPecIzdr), "");
 }

@@ -14,11 +14,19 @@ TEST(Dates, MonthsBeginAndEndAtMidnight) {
   EXPECT_EQ(FirstDayOfMonth(At("15.03.2024 14:30")), At("01.03.2024"));
   EXPECT_EQ(LastDayOfMonth(At("15.02.2024 14:30")), At("29.02.2024"));
   EXPECT_EQ(LastDayOfMonth(At("31.12.2023")), At("31.12.2023"));
+  EXPECT_EQ(YearOfDate(At("31.12.1999 23:59")), 1999);
   EXPECT_EQ(DateToIsoText(At("5.3.2024")), "2024-03-05");
 }
 
 TEST(Texts, AreJoinedSearchedAndTranslated) {
   EXPECT_EQ(JoinConditions({"", "A=1", "", "B=2"}), " AND A=1 AND B=2");
+  EXPECT_EQ(PosNth("||", "a||b||c", 1), 2);
+  EXPECT_EQ(PosNth("||", "a||b||c", 2), 5);
+  EXPECT_EQ(PosNth("||", "|||", 2), 2);
+  EXPECT_EQ(PosNth(":", "12:34:56", 2), 6);
+  EXPECT_EQ(
+      PosNth("||", "a||b||c", 3) + PosNth("", "a", 1) + PosNth("a", "a", 0) + PosNth("a", "a", -1),
+      0);
   EXPECT_EQ(ReplaceChars("abc", "ab", "ba"), "bac");
   EXPECT_EQ(ToLatinLetters("Ģirts Ūdris, Щука/Юрий € 5"), "Girts Udris, Suka-Jrii € 5");
   EXPECT_EQ(ToLatinLetters("ĀČĒĢĪĶĻŅŠŪŽ ёЁъЪыЫьЬэЭ"), "ACEGIKLNSUZ jJ--iI--eE");

@@ -60,12 +60,14 @@ std::vector<Moment> SomeDays() {
 void ReadBreaks(const QString& text) {
   try {
     const ShopHours hours{text, {}};
-    std::vector<Span> periods;
+    std::vector<NonWorkingPeriod> periods;
     for (const Moment day : SomeDays()) {
       periods.clear();
       hours.appendPeriods(day, periods);
-      Expect(std::ranges::is_sorted(periods, {}, &Span::start), "the periods of a day in order");
-      for (const Span& period : periods) Expect(period.start <= period.end, "a period ends after");
+      Expect(std::ranges::is_sorted(periods, {}, &NonWorkingPeriod::PeriodStart),
+             "the periods of a day in order");
+      for (const NonWorkingPeriod& period : periods)
+        Expect(period.PeriodStart <= period.PeriodEnd, "a period ends after");
     }
     if (hours.coversEveryDay()) return;
     NonWorkingPeriods calendar{hours};

@@ -20,13 +20,6 @@ bool IsTeamBusy(Key team, Moment start, Moment end, Moment stamp) {
               .isNull();
 }
 
-/// Moves the start past the days off of the worker or team.
-void MovePastDaysOff(Key agent, Moment& start, Duration length) {
-  const Value daysOff = Db().value(
-      "SELECT N_AGENTS.NESTRADA_DATUMS FROM N_AGENTS WHERE N_AGENTS.ISN = :ISN", {{"ISN", agent}});
-  MoveStartPastDaysOff(ShopCalendar(), DateList{daysOff.toText()}, start, length);
-}
-
 Moment EndWithWait(const Record& work, Moment end) {
   if (work["STARPLAIKS_FLAG"].toInt() == 1) return end + work["STARPLAIKS"].toDuration();
   return GetDarbaBeigas(end, work["STARPLAIKS"].toDuration());
@@ -65,14 +58,14 @@ Choice SearchTeam(const Record& work, Moment earliest, Moment stamp) {
       return {agent, start, end};
     }
     Moment start = earliest;
-    MovePastDaysOff(agent, start, length);
+    GetAgentDarbaBeigas(agent, start, length);
     Moment end = GetDarbaBeigas(start, length);
     if (!IsTeamBusy(agent, start, end, stamp)) return {agent, start, end};
 
     const Moment rowEnd = *row["TIME_END"].toMoment();
     if (rowEnd > earliest) {
       start = rowEnd;
-      MovePastDaysOff(agent, start, length);
+      GetAgentDarbaBeigas(agent, start, length);
       end = GetDarbaBeigas(start, length);
       if (end < chosen.start && !IsTeamBusy(agent, start, end, stamp)) chosen = {agent, start, end};
     }

@@ -35,7 +35,7 @@ TEST_P(AnyEncoding, ValuesComeBackAsTheyWent) {
     EXPECT_TRUE(row[name] == value && row[name].type() == value.type()) << name;
   }
   EXPECT_EQ(row.fields()[1].width, 5);
-  EXPECT_EQ(MainFormDati->PRECES_DB.encoding() == Encoding::Utf8, GetParam() == Shop::Empty);
+  EXPECT_EQ(MainFormDati->IsUtf8Database(), GetParam() == Shop::Empty);
 }
 
 TEST_P(AnyEncoding, TheStartOfATextBlobIsAText) {

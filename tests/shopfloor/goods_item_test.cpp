@@ -1,5 +1,7 @@
 #include "shopfloor/goods_item.h"
 
+#include <tuple>
+
 #include "common/main_form_dati.h"
 #include "shopfloor/stores_test.h"
 
@@ -113,8 +115,14 @@ TEST_F(GoodsItem, IsFoundByAnyArticleButNotByALongerOne) {
               {{"ARTIKULS", QString(25, 'A')},
                {"ARTIKULS4", "B-4"},
                {"ARTIKULI_N", "|X-1||X-2|"},
-               {"NODOKLIS", 120}});
-  const Key other = goods({{"GNOS", "Skrūves"}, {"ARTIKULS7", "C-7"}, {"NODOKLIS", 100}});
+               {"NODOKLIS", 120},
+               {"PAKALPOJ", "T"},
+               {"PIECEN1", 1.25},
+               {"NEWIEPCENA", 3.5},
+               {"NERIEPCENUUSER", "ANNA"},
+               {"PVN_REVERSS", 2.7}});
+  const Key other =
+      goods({{"GNOS", "Skrūves"}, {"ARTIKULS7", "C-7"}, {"NODOKLIS", 100}, {"PVN_REVERSS", -2.7}});
   const auto found = [](const TN_klprecInfo& record) { return record.GoodsIsn; };
   EXPECT_EQ(found(TN_klprecInfo{QString(25, 'A'), FindBy::Article}), item);
   EXPECT_EQ(found(TN_klprecInfo{QString(26, 'A'), FindBy::Article}), 0);
@@ -125,6 +133,16 @@ TEST_F(GoodsItem, IsFoundByAnyArticleButNotByALongerOne) {
   EXPECT_EQ(found(TN_klprecInfo{"X-1", "", FindBy::Article}), 0) << "not in the article list";
   EXPECT_EQ(TN_klprecInfo{item}.Vat, 0);
   EXPECT_EQ(TN_klprecInfo{other}.Vat, 100);
+
+  // The price and flag columns as the row holds them; the reverse VAT cut towards zero.
+  const auto columns = [](const TN_klprecInfo& record) {
+    return std::tuple{record.ServiceFlag, record.PieCen1, record.NewPurchasePrice,
+                      record.NeriepcenuUser, record.VatReverse};
+  };
+  EXPECT_EQ(columns(TN_klprecInfo{item}), std::tuple(QString{"T"}, 1.25, 3.5, QString{"ANNA"}, 2));
+  EXPECT_EQ(columns(TN_klprecInfo{other}), std::tuple(QString{"F"}, 0.0, 0.0, QString{}, -2));
+  EXPECT_EQ(columns(TN_klprecInfo{"Z-1", FindBy::Article}),
+            std::tuple(QString{}, 0.0, 0.0, QString{}, 0));
 }
 
 TEST_F(GoodsItem, CreatesMissingGoodsWithTheirSupplier) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/locked_days.h"
 #include "common/main_form_dati.h"
@@ -137,5 +138,18 @@ void TMainForm::addButton(const QString& name, const QString& caption, const QSt
 }
 
 void TMainForm::ApplyUserRights() {
-  for (const auto& [code, action] : restricted_) action->setEnabled(HasAnyRight(code));
+  if (IsAdministrator()) return;  // every entry stays enabled, as it was built
+  DisableRightsMenus();
+  ForEachGrantedFlag(MainFormDati->UserRightsText,
+                     [this](QStringView code) { EnableMenuForRight(code); });
+}
+
+void TMainForm::DisableRightsMenus() {
+  for (const Restricted& entry : restricted_) entry.action->setEnabled(false);
+}
+
+void TMainForm::EnableMenuForRight(QStringView code) {
+  const auto entry =
+      std::ranges::find_if(restricted_, [&](const Restricted& row) { return row.code == code; });
+  if (entry != restricted_.end()) entry->action->setEnabled(true);
 }

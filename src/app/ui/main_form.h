@@ -26,7 +26,12 @@ class TMainForm : public Form {
   QAction* entry(const QString& name) const;
   void addButton(const QString& name, const QString& caption, const QString& icon, QAction* action,
                  const QString& hint);
+  /// Leaves the administrator every entry; for anyone else, enables a restricted entry once the
+  /// rights text grants its code anything.
   void ApplyUserRights();
+  void DisableRightsMenus();
+  /// Enables the entry of the code; a code that restricts no entry changes nothing.
+  void EnableMenuForRight(QStringView code);
   void finishStartUp();
   void FormClose() override;
   void showEvent(QShowEvent* event) override;

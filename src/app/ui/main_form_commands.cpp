@@ -48,7 +48,7 @@ void TMainForm::wireCommands() {
   });
   command("Darbinieki1", [this] { Ensure(AgentiSar, this).present(); });
   command("Stacijas1", [this] {
-    Ensure(NodalasSar, this).AllowAllStations = false;
+    Ensure(NodalasSar, this).UseAllStationsRight = false;
     NodalasSar->present();
   });
 

@@ -80,7 +80,9 @@ TTimeData::TTimeData(QWidget* owner)
   grdZQ_O_TIME->setFocus();
 }
 
-TTimeData::~TTimeData() { editor_.storeLayout(kSettings, "Kartiba"); }
+TTimeData::~TTimeData() { SaveTimeDataSettings(); }
+
+void TTimeData::SaveTimeDataSettings() { editor_.storeLayout(kSettings, "Kartiba"); }
 
 RecordEditor::Setup TTimeData::setup() {
   return {

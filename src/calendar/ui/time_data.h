@@ -24,6 +24,8 @@ class TTimeData : public Form {
  private:
   void FormShow() override;
   void FormActivate() override;
+  /// Keeps the list's order and its columns for the next run.
+  void SaveTimeDataSettings();
   RecordEditor::Setup setup();
   void started();
   void editing();

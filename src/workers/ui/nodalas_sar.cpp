@@ -33,7 +33,7 @@ TNodalasSar::TNodalasSar(QWidget* owner)
 void TNodalasSar::FormShow() { stayBelowMainWindow(MainFormDati->NotMaximize); }
 
 void TNodalasSar::fillTree() {
-  FillHierarchyTree(kind_.fillMode, TreeView1, 0, 0, kind_.include3D, AllowAllStations);
+  FillHierarchyTree(kind_.fillMode, TreeView1, 0, 0, kind_.include3D, UseAllStationsRight);
 }
 
 void TNodalasSar::openRecord(Key key, Right saveRight) {

@@ -10,7 +10,7 @@ class TNodalasSar : public TreeWindow {
   explicit TNodalasSar(QWidget* owner);
 
   /// Lifts the user's limit on stations for a user who may see them all.
-  bool AllowAllStations = false;
+  bool UseAllStationsRight = false;
 
  private:
   void FormShow() override;
