@@ -86,11 +86,17 @@ const std::vector<std::pair<const char*, std::function<std::unique_ptr<ReportFor
         Standard<TPrTransportesanasAtskaite>("TPrTransportesanasAtskaite"),
     };
 
-/// What the report's run is made of: its statement alone, and the engine laying out, printing to
-/// PDF and copying into a spreadsheet file the same rows.
+/// What the report's run is made of: its statements alone (what it reads beside its rows, and
+/// its rows), and the engine laying out, printing to PDF and copying into a spreadsheet file the
+/// same rows.
 double PartsMs(ReportForm& report, const QTemporaryDir& folder) {
-  const auto [sql, params] = report.statement();
-  const double statement = MedianMs([&] { Db().rows(sql, params); }, 3);
+  const double statement = MedianMs(
+      [&] {
+        report.prepare();
+        const auto [sql, params] = report.statement();
+        Db().rows(sql, params);
+      },
+      3);
   const std::vector<Record> rows = report.fetch();
   std::vector<Column> columns;
   for (const Column& column : report.spec().columns) {

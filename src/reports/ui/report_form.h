@@ -74,6 +74,9 @@ class ReportForm : public QObject {
   /// Reads the rows of a run, with their calculated fields.
   std::vector<Record> fetch();
   const ReportSpec& spec() const { return spec_; }
+  /// Runs at the start of each run, before the rows are read: reads what their calculations take
+  /// from elsewhere, in a statement or two for all the rows.
+  virtual void prepare() {}
 
  protected:
   /// A fixed caption, and the selection's caption after it.
@@ -88,9 +91,6 @@ class ReportForm : public QObject {
   virtual QString tail() const { return spec_.tail; }
   /// The statement's parameters besides the period.
   virtual Params params() const { return {}; }
-  /// Runs at the start of each run, before the rows are read: reads what their calculations take
-  /// from elsewhere, in a statement or two for all the rows.
-  virtual void prepare() {}
   /// Fields worked out from each row as it is read.
   virtual Calculations calculations() const { return {}; }
   /// Changes the bands once, before the first run: groups, footers, hooks; it may also take the
