@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <map>
+#include <set>
 
 #include "common/conditions.h"
 #include "common/reserved_rows.h"
@@ -15,13 +16,53 @@ constexpr Key kFirstChosenKey = 10;
 /// The records alone, with the keys of their works' catalogue items and products, which are
 /// joined by their keys; the names come from the lookups. Without the names' tables in the join a
 /// row costs a fraction of what it did, and half a million of them can be read at once.
-constexpr auto kTimeRecords =
-    "SELECT O_ZQ_TIME.ISN, O_ZQ_TIME.ISAGENTS, O_ZQ_TIME.ISKOMANDA, O_ZQ_TIME.ISNODALA, "
+constexpr auto kTimeRecordColumns =
+    "O_ZQ_TIME.ISN, O_ZQ_TIME.ISAGENTS, O_ZQ_TIME.ISKOMANDA, O_ZQ_TIME.ISNODALA, "
     "O_ZQ_TIME.ISZQDARBI, O_ZQ_TIME.TIME_START, O_ZQ_TIME.TIME_END, O_ZQ_TIME.IEVDAT, "
     "O_ZQ_TIME.IEVLAIKS, O_ZQ_TIME.IEVKODS, O_ZQ_DARBI.ISZQPRODUKTS, O_ZQ_DARBI.ISPRECE, "
-    "O_ZQ_PRODUKTS.ISPRODUKTS "
+    "O_ZQ_PRODUKTS.ISPRODUKTS";
+constexpr auto kTimeRecordTables =
     "FROM O_ZQ_TIME, O_ZQ_DARBI, O_ZQ_PRODUKTS "
     "WHERE O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN";
+/// The same records with O_ZQ_TIME first, as outer joins keep it, so that they are read along its
+/// key; the product, found through the work, stands for both.
+constexpr auto kTimeRecordsAlongKey =
+    "FROM O_ZQ_TIME LEFT JOIN O_ZQ_DARBI ON O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI "
+    "LEFT JOIN O_ZQ_PRODUKTS ON O_ZQ_PRODUKTS.ISN = O_ZQ_DARBI.ISZQPRODUKTS "
+    "WHERE O_ZQ_PRODUKTS.ISN IS NOT NULL";
+/// Where the database's foreign keys see that every key names a row, a record has all of its
+/// names unless a key is empty.
+constexpr auto kNamedRecords =
+    " AND O_ZQ_TIME.ISAGENTS IS NOT NULL AND O_ZQ_TIME.ISKOMANDA IS NOT NULL "
+    "AND O_ZQ_TIME.ISNODALA IS NOT NULL AND O_ZQ_DARBI.ISPRECE IS NOT NULL "
+    "AND O_ZQ_PRODUKTS.ISPRODUKTS IS NOT NULL";
+
+/// The foreign keys, as table, column and the table referred to, that keep the names of a record.
+constexpr std::array<std::array<const char*, 3>, 5> kNameKeys{{
+    {"O_ZQ_TIME", "ISAGENTS", "N_AGENTS"},
+    {"O_ZQ_TIME", "ISKOMANDA", "N_AGENTS"},
+    {"O_ZQ_TIME", "ISNODALA", "N_DEPART"},
+    {"O_ZQ_DARBI", "ISPRECE", "N_KLPREC"},
+    {"O_ZQ_PRODUKTS", "ISPRODUKTS", "N_KLPREC"},
+}};
+
+/// Whether the database refuses a key that names no row, in every column that names a record's
+/// names. The inventory product's database has no foreign keys.
+bool NamesAreKeptByTheDatabase() {
+  for (const auto& [table, column, target] : kNameKeys) {
+    if (Db().value("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS C "
+                   "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = C.RDB$CONSTRAINT_NAME "
+                   "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+                   "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                   "WHERE C.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND C.RDB$RELATION_NAME = :T "
+                   "AND S.RDB$FIELD_NAME = :C AND P.RDB$RELATION_NAME = :P",
+                   {{"T", table}, {"C", column}, {"P", target}})
+            .toInt() == 0) {
+      return false;
+    }
+  }
+  return true;
+}
 
 /// The tables of the names, by TimeRecordNames::Table.
 const std::array<QString, 3> kNameTables{"N_AGENTS", "N_DEPART", "N_KLPREC"};
@@ -31,20 +72,23 @@ const std::array<QString, 3> kNameTables{"N_AGENTS", "N_DEPART", "N_KLPREC"};
 struct NameOrder {
   const char* order;
   TimeRecordNames::Table table;
+  /// The key of the name, as a field of the list and as a column of its statement.
   const char* keyField;
+  const char* keyColumn;
 };
 constexpr std::array kNameOrders{
-    NameOrder{"N_AGENTS.GNOS", TimeRecordNames::Agents, "ISAGENTS"},
-    NameOrder{"AGENTS", TimeRecordNames::Agents, "ISAGENTS"},
-    NameOrder{"N_KOMANDA.GNOS", TimeRecordNames::Agents, "ISKOMANDA"},
-    NameOrder{"KOMANDA", TimeRecordNames::Agents, "ISKOMANDA"},
-    NameOrder{"SHKOMANDA", TimeRecordNames::Agents, "ISKOMANDA"},
-    NameOrder{"N_DEPART.GNOS", TimeRecordNames::Stations, "ISNODALA"},
-    NameOrder{"NODALA", TimeRecordNames::Stations, "ISNODALA"},
-    NameOrder{"N_KLPREC.GNOS", TimeRecordNames::Catalogue, "ISPRECE"},
-    NameOrder{"DARBS", TimeRecordNames::Catalogue, "ISPRECE"},
-    NameOrder{"N_PRODUKTS.GNOS", TimeRecordNames::Catalogue, "ISPRODUKTS"},
-    NameOrder{"PRODUKTS", TimeRecordNames::Catalogue, "ISPRODUKTS"},
+    NameOrder{"N_AGENTS.GNOS", TimeRecordNames::Agents, "ISAGENTS", "O_ZQ_TIME.ISAGENTS"},
+    NameOrder{"AGENTS", TimeRecordNames::Agents, "ISAGENTS", "O_ZQ_TIME.ISAGENTS"},
+    NameOrder{"N_KOMANDA.GNOS", TimeRecordNames::Agents, "ISKOMANDA", "O_ZQ_TIME.ISKOMANDA"},
+    NameOrder{"KOMANDA", TimeRecordNames::Agents, "ISKOMANDA", "O_ZQ_TIME.ISKOMANDA"},
+    NameOrder{"SHKOMANDA", TimeRecordNames::Agents, "ISKOMANDA", "O_ZQ_TIME.ISKOMANDA"},
+    NameOrder{"N_DEPART.GNOS", TimeRecordNames::Stations, "ISNODALA", "O_ZQ_TIME.ISNODALA"},
+    NameOrder{"NODALA", TimeRecordNames::Stations, "ISNODALA", "O_ZQ_TIME.ISNODALA"},
+    NameOrder{"N_KLPREC.GNOS", TimeRecordNames::Catalogue, "ISPRECE", "O_ZQ_DARBI.ISPRECE"},
+    NameOrder{"DARBS", TimeRecordNames::Catalogue, "ISPRECE", "O_ZQ_DARBI.ISPRECE"},
+    NameOrder{"N_PRODUKTS.GNOS", TimeRecordNames::Catalogue, "ISPRODUKTS",
+              "O_ZQ_PRODUKTS.ISPRODUKTS"},
+    NameOrder{"PRODUKTS", TimeRecordNames::Catalogue, "ISPRODUKTS", "O_ZQ_PRODUKTS.ISPRODUKTS"},
 };
 
 /// The names of the table's rows by key; with `ranked`, with each name's place in Latvian order,
@@ -108,7 +152,8 @@ std::vector<Record> NamedByItem(const QString& table, const QString& item,
 
 }  // namespace
 
-TTimeDataDati::TTimeDataDati(QObject* owner) : QObject(owner) {
+TTimeDataDati::TTimeDataDati(QObject* owner)
+    : QObject(owner), namesAreKept_(NamesAreKeptByTheDatabase()) {
   const auto name = [this](TimeRecordNames::Table table, const char* keyField) {
     return [this, table, keyField](const Record& row) -> Value {
       return names_.find(table, FieldOf(row, keyField).toInt()).name;
@@ -122,6 +167,8 @@ TTimeDataDati::TTimeDataDati(QObject* owner) : QObject(owner) {
   O_TIME.addCalculated("SHKOMANDA", [](const Record& row) -> Value {
     return FieldOf(row, "ISKOMANDA").toInt() >= 2 ? FieldOf(row, "KOMANDA") : Value{"Individ."};
   });
+  O_TIME.whenRead([this](int first, int count) { readCatalogueNames(first, count); });
+  if (namesAreKept_) return;
   // A record is listed only while its worker, team, station and the catalogue items of its work
   // and of its product exist; the statement's join has seen to the work and the product.
   O_TIME.keepOnly([this](const Record& row) {
@@ -135,7 +182,7 @@ TTimeDataDati::TTimeDataDati(QObject* owner) : QObject(owner) {
 
 void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QString& order) {
   Conditions conditions;
-  conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to);
+  conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to, true);
   conditions.key("O_ZQ_TIME.ISAGENTS", selection.worker, selection.allWorkers);
   conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
   conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
@@ -144,20 +191,77 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   const auto byName = std::ranges::find_if(kNameOrders, [&](const NameOrder& name) {
     return plain.compare(name.order, Qt::CaseInsensitive) == 0;
   });
-  const bool inMemory = byName != kNameOrders.end();
-  // Read again at each rebuild, so that the list knows what other seats have added or renamed.
-  for (size_t table = 0; table < kNameTables.size(); ++table) {
-    names_.tables[table] =
-        ReadNames(kNameTables[table], inMemory && table == static_cast<size_t>(byName->table));
-  }
-  if (!inMemory) {
-    O_TIME.open(Ordered(kTimeRecords + conditions.text(), order), conditions.params());
+  const bool byNames = byName != kNameOrders.end();
+  const auto ranked = [&](TimeRecordNames::Table table) {
+    return byNames && byName->table == table;
+  };
+  // Read again at each rebuild, so that the list knows what other seats have added or renamed. Of
+  // the long catalogue, only the names of the rows read are read, unless every row is checked
+  // against it or the list is ordered by its names.
+  names_.tables[TimeRecordNames::Agents] = ReadNames("N_AGENTS", ranked(TimeRecordNames::Agents));
+  names_.tables[TimeRecordNames::Stations] =
+      ReadNames("N_DEPART", ranked(TimeRecordNames::Stations));
+  names_.tables[TimeRecordNames::Catalogue] =
+      !namesAreKept_ || ranked(TimeRecordNames::Catalogue)
+          ? ReadNames("N_KLPREC", ranked(TimeRecordNames::Catalogue))
+          : TimeRecordNames::Names{};
+
+  const QString columns = QString{"SELECT "} + kTimeRecordColumns + " ";
+  if (!namesAreKept_) {
+    const QString statement = columns + kTimeRecordTables + conditions.text();
+    if (!byNames) {
+      O_TIME.open(Ordered(statement, order), conditions.params());
+      return;
+    }
+    O_TIME.open(statement, conditions.params());
+    O_TIME.sortRows([this, table = byName->table, field = byName->keyField](const Record& row) {
+      return names_.find(table, FieldOf(row, field).toInt()).rank;
+    });
     return;
   }
-  O_TIME.open(kTimeRecords + conditions.text(), conditions.params());
-  O_TIME.sortRows([this, table = byName->table, field = byName->keyField](const Record& row) {
-    return names_.find(table, FieldOf(row, field).toInt()).rank;
-  });
+  // Half a million records are read a stretch at a time, in the order of their keys or in parts
+  // by the names; an order by the records' own columns is the statement's.
+  const QString narrowed = conditions.text() + kNamedRecords;
+  const PagedList::Statement records{.columns = kTimeRecordColumns,
+                                     .from = kTimeRecordTables + narrowed,
+                                     .fromAlongKey = kTimeRecordsAlongKey + narrowed,
+                                     .params = conditions.params(),
+                                     .key = "O_ZQ_TIME.ISN"};
+  if (byNames) {
+    O_TIME.open(PagedList{Db(), records, byName->keyColumn,
+                          [this, table = byName->table](const Value& key) {
+                            return names_.find(table, key.toInt()).rank;
+                          }});
+  } else if (order.isEmpty()) {
+    O_TIME.open(PagedList{Db(), records});
+  } else {
+    O_TIME.open(Ordered(columns + records.from, order), records.params);
+  }
+}
+
+void TTimeDataDati::readCatalogueNames(int first, int count) {
+  TimeRecordNames::Names& names = names_.tables[TimeRecordNames::Catalogue];
+  std::set<Key> missing;
+  for (const char* field : {"ISPRECE", "ISPRODUKTS"}) {
+    const size_t column = O_TIME.fields().indexOf(field);
+    for (int row = first; row < first + count; ++row) {
+      const Value key = O_TIME.at(row, column);
+      if (!key.isNull() && !names.contains(key.toInt())) missing.insert(key.toInt());
+    }
+  }
+  // The keys are the database's own numbers, written out; a list of them has a limit.
+  constexpr size_t kKeysPerStatement = 1000;
+  QStringList keys;
+  for (auto key = missing.begin(); key != missing.end();) {
+    keys << QString::number(*key++);
+    if (keys.size() < static_cast<qsizetype>(kKeysPerStatement) && key != missing.end()) continue;
+    for (Query rows =
+             Db().query("SELECT ISN, GNOS FROM N_KLPREC WHERE ISN IN (" + keys.join(", ") + ")");
+         rows.next();) {
+      names.emplace(rows.at(0).toInt(), TimeRecordNames::Name{rows.at(1).toText()});
+    }
+    keys.clear();
+  }
 }
 
 const TimeRecordNames::Name& TimeRecordNames::find(Table table, Key key) const {

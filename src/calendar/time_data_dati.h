@@ -65,6 +65,12 @@ class TTimeDataDati : public QObject {
   Dataset O_TIME{Db(), "O_ZQ_TIME"};
 
  private:
+  /// Reads the catalogue's names that the rows need and the list has not read yet.
+  void readCatalogueNames(int first, int count);
+
+  /// Whether the database's foreign keys keep the names of every record. Where they do, the list
+  /// is read a stretch at a time; where they do not, every record is read and checked in memory.
+  bool namesAreKept_;
   TimeRecordNames names_;
 };
 

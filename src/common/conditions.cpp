@@ -10,10 +10,15 @@ QString ParameterOf(const QString& column) { return column.section('.', -1); }
 }  // namespace
 
 void Conditions::period(const QString& column, std::optional<Moment> firstDay,
-                        std::optional<Moment> lastDay) {
+                        std::optional<Moment> lastDay, bool longWithoutIndex) {
   const QString name = ParameterOf(column);
-  if (firstDay) add(column + " >= :" + name + "_NO", {{name + "_NO", DayOf(*firstDay)}});
-  if (lastDay) add(column + " < :" + name + "_LIDZ", {{name + "_LIDZ", DayOf(*lastDay) + Days{1}}});
+  const bool isLong =
+      longWithoutIndex && (!firstDay || !lastDay || *lastDay - *firstDay > kLongPeriod);
+  const QString compared = isLong ? column + " + 0" : column;
+  if (firstDay) add(compared + " >= :" + name + "_NO", {{name + "_NO", DayOf(*firstDay)}});
+  if (lastDay) {
+    add(compared + " < :" + name + "_LIDZ", {{name + "_LIDZ", DayOf(*lastDay) + Days{1}}});
+  }
 }
 
 void Conditions::key(const QString& column, Key key, bool all) {

@@ -10,7 +10,11 @@
 class Conditions {
  public:
   /// The column's moments lie within the days, the last one whole. A day not given bounds nothing.
-  void period(const QString& column, std::optional<Moment> firstDay, std::optional<Moment> lastDay);
+  /// With `longWithoutIndex`, a period of more than kLongPeriod does not use the column's index:
+  /// over most of a big table, the index costs more than reading every row.
+  void period(const QString& column, std::optional<Moment> firstDay, std::optional<Moment> lastDay,
+              bool longWithoutIndex = false);
+  static constexpr Days kLongPeriod{92};
   /// The column holds the key, when a key is chosen and its "Visi" box is not ticked.
   void key(const QString& column, Key key, bool all = false);
   /// Any other condition, with the parameters that it names.

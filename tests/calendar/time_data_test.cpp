@@ -112,7 +112,7 @@ TEST_F(TimeRecordsList, TitlesSortAndTheOrderOutlivesTheProgram) {
 }
 
 TEST_F(TimeRecordsList, AListThatCannotBeOpenedSaysSoAndStaysEmpty) {
-  failStatements("FROM O_ZQ_TIME, O_ZQ_DARBI");
+  failStatements("SELECT O_ZQ_TIME.ISN, O_ZQ_TIME.ISAGENTS");
   open();
   // Each calling up of the window tries again.
   EXPECT_THAT(messages(), ElementsAre(Has("Kļūda CreateO_TIME_SQL :\n"), Has("injected failure")));

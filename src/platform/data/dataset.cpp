@@ -31,6 +31,22 @@ void Dataset::open(const QString& sql, const Params& params) {
   });
 }
 
+void Dataset::open(PagedList list) {
+  sql_.clear();
+  params_.clear();
+  replace([&] {
+    Q_ASSERT(!keep_);  // a paged list leaves out rows in its statement
+    pages_ = std::make_unique<PagedList>(std::move(list));
+    if (pages_->isCounted()) {
+      sizeTo(pages_->count());
+      if (count_ > 0) hold(0);
+    } else {
+      fetchPage(kRowsPerFetch);
+    }
+    if (!fields_) setFields(pages_->fields());
+  });
+}
+
 void Dataset::openRow(Key key) {
   open("SELECT * FROM " + table_ + " WHERE ISN = :ISN", {{"ISN", key}});
 }
@@ -52,6 +68,8 @@ void Dataset::close() {
 void Dataset::replace(const std::function<void()>& fill) {
   const auto clear = [this] {
     query_.reset();
+    pages_.reset();
+    morePages_ = false;
     fields_.reset();
     blank_ = {};
     store_.reset(0);
@@ -64,7 +82,7 @@ void Dataset::replace(const std::function<void()>& fill) {
   std::exception_ptr failure;
   try {
     fill();
-    count_ = static_cast<int>(store_.size());
+    count_ = std::max(count_, static_cast<int>(store_.size()));
     if (count_ > 0) position_ = 0;
   } catch (const std::exception&) {
     failure = std::current_exception();
@@ -88,11 +106,13 @@ void Dataset::fetchMore() {
 }
 
 void Dataset::fetchAll() {
+  if (pages_) return countPages();
   fetch(kAllRows);
   addFetched();
 }
 
 void Dataset::fetch(size_t most) {
+  if (pages_) return fetchPage(most);
   if (!query_) return;
   auto finish = qScopeGuard([this] { query_.reset(); });  // at the last row, or on a failure
   const size_t selected = query_->fields().size();
@@ -101,6 +121,12 @@ void Dataset::fetch(size_t most) {
   for (size_t column = 0; column < selected; ++column) {
     if (canReadLater && (*fields_)[column].isBlob && isOwn(column)) later.push_back(column);
   }
+  const size_t first = store_.size();
+  const auto tell = qScopeGuard([&] {
+    if (whenRead_ && store_.size() > first) {
+      whenRead_(static_cast<int>(first), static_cast<int>(store_.size() - first));
+    }
+  });
   // One record for every row, so that fetching makes no more than the values themselves.
   Record fetched{fields_, std::vector<Value>(fields_->size())};
   for (size_t rows = 0; rows < most;) {
@@ -124,6 +150,71 @@ void Dataset::fetch(size_t most) {
   finish.dismiss();
 }
 
+void Dataset::take(Query& query, size_t index) {
+  if (!fields_) {
+    const size_t rows = store_.size();  // none of them held yet
+    setFields(query.fields());
+    store_.resize(rows);
+  }
+  std::vector<Value> values(storedColumns());
+  for (size_t column = 0; column < values.size(); ++column) {
+    if (!query.isNull(column)) values[column] = query.at(column);
+  }
+  if (index >= store_.size()) store_.resize(index + 1);
+  store_.put(index, values);
+}
+
+void Dataset::fetchPage(size_t most) {
+  const size_t first = store_.size();
+  const std::optional<Key> before =
+      first > 0 ? std::optional{store_.at(first - 1, fields_->indexOf("ISN")).toInt()}
+                : std::nullopt;
+  const int wanted = static_cast<int>(std::min<size_t>(most, kRowsPerFetch * 64));
+  pages_->read(static_cast<int>(first), wanted, before, std::nullopt,
+               [&](Query& query) { take(query, store_.size()); });
+  const auto read = static_cast<int>(store_.size() - first);
+  morePages_ = read == wanted;
+  if (whenRead_ && read > 0) whenRead_(static_cast<int>(first), read);
+}
+
+void Dataset::countPages() {
+  morePages_ = false;
+  const int rows = pages_->count();
+  if (rows <= count_) return;
+  emit aboutToAddRows(rows - count_);
+  sizeTo(rows);
+  emit rowsAdded();
+}
+
+void Dataset::sizeTo(int rows) {
+  store_.resize(static_cast<size_t>(rows));
+  count_ = rows;
+}
+
+void Dataset::hold(int index) const {
+  if (!pages_ || store_.holds(static_cast<size_t>(index))) return;
+  // The stretch of unread rows around the row, within its block of the store.
+  constexpr int block = RowStore::kBlockRows;
+  int first = index;
+  while (first > index / block * block && !store_.holds(static_cast<size_t>(first - 1))) --first;
+  int end = index + 1;
+  while (end < std::min((index / block + 1) * block, count_) &&
+         !store_.holds(static_cast<size_t>(end)))
+    ++end;
+  const auto keyAt = [this](int row) -> std::optional<Key> {
+    if (row < 0 || row >= count_ || !store_.holds(static_cast<size_t>(row))) return std::nullopt;
+    return store_.at(static_cast<size_t>(row), fields_->indexOf("ISN")).toInt();
+  };
+  auto* self = const_cast<Dataset*>(this);  // reading what is shown changes nothing a caller sees
+  int next = first;
+  pages_->read(first, end - first, keyAt(first - 1), keyAt(end),
+               [&](Query& query) { self->take(query, static_cast<size_t>(next++)); });
+  // Rows that another seat deleted since the count stay empty until the list is opened again.
+  const std::vector<Value> none(store_.columns());
+  for (int row = next; row < end; ++row) store_.put(static_cast<size_t>(row), none);
+  if (whenRead_) whenRead_(first, end - first);
+}
+
 void Dataset::addFetched() {
   const int fetched = static_cast<int>(store_.size()) - count_;
   if (fetched == 0) return;
@@ -134,10 +225,19 @@ void Dataset::addFetched() {
 
 Record Dataset::row(int index) const {
   if (index < 0 || index >= count_) throw std::out_of_range{"Dataset::row"};
+  hold(index);
   return makeRecord(store_.values(static_cast<size_t>(index)));
 }
 
+Value Dataset::at(int index, size_t column) const {
+  // Also for rows just read, which the views will hear of next.
+  if (index < 0 || index >= static_cast<int>(store_.size())) throw std::out_of_range{"Dataset::at"};
+  hold(index);
+  return store_.at(static_cast<size_t>(index), column);
+}
+
 void Dataset::sortRows(const Rank& rank) {
+  Q_ASSERT(!pages_);
   fetchAll();
   cancel();
   std::vector<std::pair<qint64, uint32_t>> ranks;
@@ -175,6 +275,7 @@ bool Dataset::isOwn(size_t column) const {
 }
 
 void Dataset::moveTo(int index) {
+  if (pages_ && index >= rowCount()) countPages();
   while (index >= rowCount() && canFetchMore()) fetchMore();
   if (isEmpty()) return;
   index = std::clamp(index, 0, rowCount() - 1);
@@ -185,6 +286,7 @@ void Dataset::moveTo(int index) {
 }
 
 bool Dataset::locateIf(const std::function<bool(const Record&)>& matches, int from) {
+  if (pages_) countPages();
   for (int index = from;; ++index) {
     while (index >= rowCount() && canFetchMore()) fetchMore();
     if (index >= rowCount()) return false;
@@ -198,6 +300,13 @@ bool Dataset::locateIf(const std::function<bool(const Record&)>& matches, int fr
 bool Dataset::locate(Key key) {
   if (!isOpen()) return false;
   const size_t column = fields_->indexOf("ISN");
+  if (pages_) {
+    const int found = pages_->find(key);
+    countPages();
+    if (found < 0 || found >= count_ || at(found, column).toInt() != key) return false;
+    moveTo(found);
+    return true;
+  }
   // Reads the store's cells, and makes no record of the rows that it passes.
   for (size_t index = 0;; ++index) {
     while (index >= store_.size() && canFetchMore()) fetch(kRowsPerFetch);
@@ -221,6 +330,7 @@ Value Dataset::stored(size_t column) const {
   if (position_ < 0 || state_ == State::Insert) return {};
   if (column >= storedColumns()) return row(position_).at(column);
   const auto current = static_cast<size_t>(position_);
+  hold(position_);
   if (store_.isUnread(current, column)) {
     // By key, not by the blob's id: the id dies when another seat changes the row.
     store_.set(

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
+#include "platform/data/paged_list.h"
 #include "platform/data/row_store.h"
 #include "platform/db/connection.h"
 
@@ -14,6 +16,9 @@
 /// for them. They are kept compactly (RowStore), and a row's Record is made when it is asked for,
 /// with its calculated fields. Input is kept aside until post(); moving, reopening and cancel()
 /// drop it.
+///
+/// A long list opened as a PagedList is read a stretch at a time from wherever it is looked at:
+/// going to its last row, or to the row of a key, counts its rows and reads only the stretch there.
 class Dataset : public QObject {
   Q_OBJECT
 
@@ -40,6 +45,8 @@ class Dataset : public QObject {
   void open(const QString& sql, const Params& params = {});
   /// Opens all columns of one row of the table; the dataset is empty when there is no such row.
   void openRow(Key key);
+  /// Opens a long list, and reads its first rows; the rest are read where they are looked at.
+  void open(PagedList list);
   /// Shows rows that were put together in memory.
   void load(const FieldList& fields, std::vector<std::vector<Value>> rows);
   void close();
@@ -48,14 +55,20 @@ class Dataset : public QObject {
   const FieldList& fields() const { return blank_.fields(); }
   bool has(QAnyStringView name) const { return blank_.has(name); }
 
-  /// The rows fetched so far.
+  /// The rows fetched so far; all rows of a paged list once it is counted.
   int rowCount() const { return count_; }
   bool isEmpty() const { return count_ == 0; }
-  bool canFetchMore() const { return query_.has_value(); }
+  bool canFetchMore() const { return query_.has_value() || morePages_; }
   void fetchMore();
+  /// Fetches every row; a paged list only counts them.
   void fetchAll();
   /// A row as it was fetched. Here a blob of the table that nobody has asked for is still NULL.
   Record row(int index) const;
+  /// A stored column of a row as it was fetched, without the calculated fields.
+  Value at(int index, size_t column) const;
+  /// Is told of the rows [first, first + count) that a reading has just stored, before they are
+  /// shown: what they need, such as names by their keys, can then be read in one statement.
+  void whenRead(std::function<void(int first, int count)> told) { whenRead_ = std::move(told); }
   /// Fetches every row and puts them in the order of their ranks, rows of equal rank keeping their
   /// order; the first row becomes current. For an order that the statement cannot give cheaply,
   /// such as by the name of a row that only a lookup knows. The rank sees the selected columns;
@@ -115,6 +128,15 @@ class Dataset : public QObject {
   void setFields(FieldList fields);
   /// Fetches up to so many rows into the store, beyond those that the views know of.
   void fetch(size_t most);
+  /// Reads the next stretch of a paged list that is not counted yet.
+  void fetchPage(size_t most);
+  /// Stores the current row of the query at the index.
+  void take(Query& query, size_t index);
+  /// Counts a paged list, so that the views know all of its rows.
+  void countPages();
+  void sizeTo(int rows);
+  /// Reads the stretch of a paged list around the row, when it is not held.
+  void hold(int index) const;
   /// Tells the views of the rows fetched since they last heard.
   void addFetched();
   size_t storedColumns() const { return fields_->size() - formulas_.size(); }
@@ -134,6 +156,10 @@ class Dataset : public QObject {
   QString sql_;
   Params params_;
   std::optional<Query> query_;
+  /// A paged list, whose stretches are read also while the rows are being looked at.
+  mutable std::unique_ptr<PagedList> pages_;
+  bool morePages_ = false;
+  std::function<void(int first, int count)> whenRead_;
   std::shared_ptr<const FieldList> fields_;
   Record blank_;
   /// Reading a blob fills it in, which is no change that a caller can see.

@@ -11,12 +11,31 @@ void RowStore::reset(size_t columns) {
 }
 
 void RowStore::append(const std::vector<Value>& values) {
-  const size_t row = rows_;
-  if (row % kBlockRows == 0) {
-    blocks_.push_back({std::vector<uint8_t>(kBlockRows * columns_, kNull),
-                       std::vector<qint64>(kBlockRows * columns_, 0)});
+  resize(rows_ + 1);
+  put(rows_ - 1, values);
+}
+
+void RowStore::resize(size_t rows) {
+  rows_ = rows;
+  blocks_.resize((rows + kBlockRows - 1) / kBlockRows);
+}
+
+bool RowStore::holds(size_t row) const {
+  const Block& block = blocks_[row / kBlockRows];
+  return !block.held.empty() && block.held[row % kBlockRows];
+}
+
+RowStore::Block& RowStore::blockOf(size_t row) {
+  Block& block = blocks_[row / kBlockRows];
+  if (block.held.empty()) {
+    block = {std::vector<uint8_t>(kBlockRows * columns_, kNull),
+             std::vector<qint64>(kBlockRows * columns_, 0), std::vector<bool>(kBlockRows)};
   }
-  ++rows_;
+  return block;
+}
+
+void RowStore::put(size_t row, const std::vector<Value>& values) {
+  blockOf(row).held[row % kBlockRows] = true;
   for (size_t column = 0; column < columns_; ++column) set(row, column, values[column]);
 }
 
@@ -86,16 +105,14 @@ bool RowStore::isUnread(size_t row, size_t column) const { return tag(row, colum
 void RowStore::reorder(const std::vector<uint32_t>& order) {
   RowStore sorted;
   sorted.columns_ = columns_;
-  for (const uint32_t from : order) {
-    if (sorted.rows_ % kBlockRows == 0) {
-      sorted.blocks_.push_back({std::vector<uint8_t>(kBlockRows * columns_, kNull),
-                                std::vector<qint64>(kBlockRows * columns_, 0)});
-    }
-    const size_t to = sorted.rows_++;
+  sorted.resize(order.size());
+  for (size_t to = 0; const uint32_t from : order) {
+    sorted.blockOf(to).held[to % kBlockRows] = true;
     for (size_t column = 0; column < columns_; ++column) {
       sorted.tag(to, column) = tag(from, column);
       sorted.cell(to, column) = cell(from, column);
     }
+    ++to;
   }
   blocks_ = std::move(sorted.blocks_);
 }

@@ -8,7 +8,8 @@
 
 /// Rows of values, kept compactly: each value takes a byte and a word, and each distinct text is
 /// held once however many rows repeat it. A list of half a million rows so fits in some tens of
-/// megabytes.
+/// megabytes. The store may be longer than the rows it holds: a long list holds only the stretches
+/// that have been read, and takes no room for the rest.
 class RowStore {
  public:
   /// Empties the store for rows of so many columns.
@@ -18,6 +19,12 @@ class RowStore {
 
   /// Adds a row of the first columns() values.
   void append(const std::vector<Value>& values);
+  /// Makes the store so many rows long; the rows past those that it had are not held.
+  void resize(size_t rows);
+  /// Whether the row's values are held.
+  bool holds(size_t row) const;
+  /// Holds the values of a row of the store.
+  void put(size_t row, const std::vector<Value>& values);
   Value at(size_t row, size_t column) const;
   void set(size_t row, size_t column, const Value& value);
   std::vector<Value> values(size_t row) const;
@@ -27,19 +34,22 @@ class RowStore {
   bool isUnread(size_t row, size_t column) const;
 
   /// Puts the rows in the order of `order`, which names each row once: row i becomes the row
-  /// that was order[i].
+  /// that was order[i]. Every row must be held.
   void reorder(const std::vector<uint32_t>& order);
+
+  /// The rows stand in blocks of this many, so that a growing store never copies what it holds
+  /// and holds little more than it needs. A block of rows that no one has read is empty.
+  static constexpr size_t kBlockRows = 4096;
 
  private:
   enum Tag : uint8_t { kNull, kInteger, kNumber, kTimestamp, kPooled, kUnread };
 
-  /// The rows stand in blocks of a fixed size, so that a growing store never copies what it holds
-  /// and holds little more than it needs.
-  static constexpr size_t kBlockRows = 4096;
   struct Block {
     std::vector<uint8_t> tags;
     std::vector<qint64> cells;
+    std::vector<bool> held;
   };
+  Block& blockOf(size_t row);
 
   qint64 pool(const Value& value);
   uint8_t& tag(size_t row, size_t column) {

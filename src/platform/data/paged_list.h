@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/db/connection.h"
+
+/// A long list that is read a stretch at a time, from wherever the view stands: its last rows, or
+/// the row of a key, are shown without reading the rows before them.
+///
+/// The list is the rows of a statement in the order of their key. Or it stands in parts: the rows
+/// of each value of a column, one value after the other, in an order of the values that only the
+/// program knows, such as by the names that a lookup gives them; each part again by the key.
+class PagedList {
+ public:
+  struct Statement {
+    /// The columns, as in SELECT.
+    QString columns;
+    /// FROM and WHERE, to which a stretch adds its conditions with AND.
+    QString from;
+    /// The same rows, written so that the database reads them along the key's index, as it would
+    /// otherwise sort them all for every stretch; for instance with the key's table first in outer
+    /// joins, which the database does not reorder. Empty when `from` is read so.
+    QString fromAlongKey;
+    Params params;
+    /// The column that tells the rows apart and orders them, such as "O_ZQ_TIME.ISN".
+    QString key;
+  };
+  /// The place of a value among the parts; values of one rank stand in the order of the values.
+  using Rank = std::function<qint64(const Value&)>;
+
+  PagedList(Connection& db, Statement statement);
+  /// The list in parts by the values of the column. Counts the rows of every part now.
+  PagedList(Connection& db, Statement statement, QString partColumn, const Rank& rank);
+
+  bool isCounted() const { return counted_.has_value(); }
+  /// The rows of the list; counts them the first time.
+  int count();
+  /// Reads the rows from `first` on, at most `most` of them, and hands each to `take`. The keys of
+  /// the rows just before and just after the stretch, where they are known, let it start there.
+  void read(int first, int most, std::optional<Key> before, std::optional<Key> after,
+            const std::function<void(Query&)>& take);
+  /// Where the row with the key stands in the list, or -1 when the list lacks it. Counts the rows
+  /// too, when they are not counted yet, in the same reading.
+  int find(Key key);
+  /// The fields of the rows, known after the first read.
+  const FieldList& fields() const { return fields_; }
+
+ private:
+  struct Part {
+    Value value;
+    int count = 0;
+    /// The position of the part's first row in the list.
+    int first = 0;
+  };
+  struct Counted {
+    int rows = 0;
+    Key lowest = 0;
+    Key highest = 0;
+  };
+
+  /// The statement's rows that pass the condition, in the order, from the row `skip` on.
+  void readRows(const QString& condition, Params params, int skip, int most,
+                const std::function<void(Query&)>& take);
+  /// The statement's FROM and WHERE for reading the whole list in the order of the key.
+  const QString& alongKey() const;
+  /// The `most` rows before the key, in the order of the key.
+  void readBefore(Key limit, int most, const std::function<void(Query&)>& take);
+  Record aggregate(const QString& columns, const QString& condition, Params params);
+  QString partCondition(const Part& part, Params& params) const;
+  int partOf(int position) const;
+
+  Connection& db_;
+  Statement statement_;
+  QString partColumn_;
+  std::vector<Part> parts_;
+  std::optional<Counted> counted_;
+  FieldList fields_;
+};
