@@ -91,6 +91,20 @@ TEST_F(TimeRecordsList, TheFilterTakesTheWholeLastDayAndItsChoices) {
   });
 }
 
+TEST_F(TimeRecordsList, ALongPeriodLeavesOutWhatStartsOutsideItAndTheFirstPeriodNothing) {
+  for (const auto* start : {"03.03.2024 08:00", "31.12.2026 23:59", "01.01.2027 00:00"})
+    openRecord(start);
+  open();
+  EXPECT_EQ(rows().size(), 147);
+  filter([this] {
+    type("DatumsNo", "01.01.2025");
+    type("DatumsLidz", "31.12.2026");
+  });
+  EXPECT_EQ(rows().size(), 145);
+  EXPECT_THAT(starts(), Contains(Has("31.12.2026 23:59")));
+  EXPECT_THAT(starts(), Not(Contains(AnyOf(Has("03.03.2024"), Has("01.01.2027")))));
+}
+
 TEST_F(TimeRecordsList, TitlesSortAndTheOrderOutlivesTheProgram) {
   open();
   clickTitle("grdZQ_O_TIME", "Komanda");

@@ -1,6 +1,7 @@
 #include "platform/data/paged_list.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -30,19 +31,19 @@ PagedList::PagedList(Connection& db, Statement statement, QString partColumn, co
                ? !other.value.isNull()
                : !other.value.isNull() && one.value.toInt64() < other.value.toInt64();
   });
-  Counted counted;
+  int rows = 0;
   for (Part& part : parts_) {
-    part.first = counted.rows;
-    counted.rows += part.count;
+    part.first = rows;
+    rows += part.count;
   }
-  counted_ = counted;
+  counted_ = {.rows = rows};  // parts are read from their own first rows
 }
 
 int PagedList::count() {
   if (!counted_) {
-    const Record counted =
-        aggregate("COUNT(*), MIN(" + statement_.key + "), MAX(" + statement_.key + ")", {}, {});
-    counted_ = {counted.at(0).toInt(), counted.at(1).toInt(), counted.at(2).toInt()};
+    const Record counted = db_.row(
+        "SELECT COUNT(*), MAX(" + statement_.key + ") " + statement_.from, statement_.params);
+    counted_ = {.rows = counted.at(0).toInt(), .highest = counted.at(1).toInt()};
   }
   return counted_->rows;
 }
@@ -59,22 +60,11 @@ int PagedList::find(Key key) {
     Params params = sought;
     const QString condition = partCondition(*part, params);
     return part->first +
-           aggregate("COUNT(*)", condition + " AND " + statement_.key + " < :PAGE_KEY", params)
-               .at(0)
-               .toInt();
+           countOf(statement_.from, condition + " AND " + statement_.key + " < :PAGE_KEY", params);
   }
-  const QString before = "COUNT(IIF(" + statement_.key + " < :PAGE_KEY, 1, NULL))";
-  const QString same = "COUNT(IIF(" + statement_.key + " = :PAGE_KEY, 1, NULL))";
-  if (counted_) {
-    const Record found = aggregate(before + ", " + same, {}, sought);
-    return found.at(1).toInt() > 0 ? found.at(0).toInt() : -1;
-  }
-  // The save of a record reopens the list and looks for it: one reading of the rows gives both.
-  const Record found = aggregate(
-      "COUNT(*), MIN(" + statement_.key + "), MAX(" + statement_.key + "), " + before + ", " + same,
-      {}, sought);
-  counted_ = {found.at(0).toInt(), found.at(1).toInt(), found.at(2).toInt()};
-  return found.at(4).toInt() > 0 ? found.at(3).toInt() : -1;
+  // Counted from the end, along the key: a saved record is mostly a new one, with the last key.
+  const int from = countOf(alongKey(), " AND " + statement_.key + " >= :PAGE_KEY", sought);
+  return from > 0 ? count() - from : -1;
 }
 
 void PagedList::read(int first, int most, std::optional<Key> before, std::optional<Key> after,
@@ -126,17 +116,16 @@ void PagedList::readBefore(Key limit, int most, const std::function<void(Query&)
   // holds enough rows, widening it until it does or reaches the lowest key.
   const QString range =
       " AND " + statement_.key + " >= :PAGE_LOW AND " + statement_.key + " < :PAGE_LIMIT";
-  const Key lowest = counted_ ? counted_->lowest : 0;
+  constexpr Key kLowest = 0;
   qint64 width = 2 * static_cast<qint64>(most);
   Params params;
   int rows = 0;
   for (;;) {
-    const auto low = static_cast<Key>(std::max<qint64>(qint64{limit} - width, lowest));
+    const auto low = static_cast<Key>(std::max<qint64>(qint64{limit} - width, kLowest));
     params = {{"PAGE_LOW", low}, {"PAGE_LIMIT", limit}};
-    rows =
-        db_.value("SELECT COUNT(*) " + alongKey() + range, With(statement_.params, params)).toInt();
-    if (rows >= most || low <= lowest) break;
-    width *= 4;
+    rows = countOf(alongKey(), range, params);
+    if (rows >= most || low == kLowest) break;
+    width *= 8;
   }
   readRows(range, params, std::max(rows - most, 0), std::min(most, rows), take);
 }
@@ -145,9 +134,8 @@ const QString& PagedList::alongKey() const {
   return statement_.fromAlongKey.isEmpty() ? statement_.from : statement_.fromAlongKey;
 }
 
-Record PagedList::aggregate(const QString& columns, const QString& condition, Params params) {
-  return db_.row("SELECT " + columns + " " + statement_.from + condition,
-                 With(statement_.params, params));
+int PagedList::countOf(const QString& from, const QString& condition, Params params) {
+  return db_.value("SELECT COUNT(*) " + from + condition, With(statement_.params, params)).toInt();
 }
 
 QString PagedList::partCondition(const Part& part, Params& params) const {

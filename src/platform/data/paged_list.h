@@ -41,8 +41,7 @@ class PagedList {
   /// the rows just before and just after the stretch, where they are known, let it start there.
   void read(int first, int most, std::optional<Key> before, std::optional<Key> after,
             const std::function<void(Query&)>& take);
-  /// Where the row with the key stands in the list, or -1 when the list lacks it. Counts the rows
-  /// too, when they are not counted yet, in the same reading.
+  /// Where the row with the key stands in the list, when the list has it; counts the rows.
   int find(Key key);
   /// The fields of the rows, known after the first read.
   const FieldList& fields() const { return fields_; }
@@ -54,11 +53,6 @@ class PagedList {
     /// The position of the part's first row in the list.
     int first = 0;
   };
-  struct Counted {
-    int rows = 0;
-    Key lowest = 0;
-    Key highest = 0;
-  };
 
   /// The statement's rows that pass the condition, in the order, from the row `skip` on.
   void readRows(const QString& condition, Params params, int skip, int most,
@@ -67,7 +61,8 @@ class PagedList {
   const QString& alongKey() const;
   /// The `most` rows before the key, in the order of the key.
   void readBefore(Key limit, int most, const std::function<void(Query&)>& take);
-  Record aggregate(const QString& columns, const QString& condition, Params params);
+  /// The rows that pass the condition.
+  int countOf(const QString& from, const QString& condition, Params params);
   QString partCondition(const Part& part, Params& params) const;
   int partOf(int position) const;
 
@@ -75,6 +70,11 @@ class PagedList {
   Statement statement_;
   QString partColumn_;
   std::vector<Part> parts_;
+  struct Counted {
+    int rows = 0;
+    /// The highest key; the last stretch is read below it.
+    Key highest = 0;
+  };
   std::optional<Counted> counted_;
   FieldList fields_;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/dataset_model.h"
 
 #include <QFont>
+#include <QTimer>
 
 #include "platform/ui/wiring.h"
 
@@ -29,7 +30,10 @@ void DatasetModel::setDataset(Dataset& data, std::vector<GridColumn> columns) {
   columns_ = std::move(columns);
   endResetModel();
 
-  connect(&data, &Dataset::aboutToReset, this, [this] { beginResetModel(); });
+  connect(&data, &Dataset::aboutToReset, this, [this] {
+    beginResetModel();
+    failed_ = false;
+  });
   connect(&data, &Dataset::reset, this, [this] { endResetModel(); });
   connect(&data, &Dataset::aboutToAddRows, this,
           [this](int count) { beginInsertRows({}, rowCount(), rowCount() + count - 1); });
@@ -46,7 +50,20 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const Record& row = data_->row(index.row());
+  Record row;
+  try {
+    row = data_->row(index.row());
+  } catch (const std::exception&) {
+    // A stretch of a long list that cannot be read is drawn empty; its error is shown once the
+    // drawing is done, and once for the list.
+    if (!failed_) {
+      failed_ = true;
+      QTimer::singleShot(0, this, [failure = std::current_exception()] {
+        Guarded([&] { std::rethrow_exception(failure); });
+      });
+    }
+    return {};
+  }
   const GridColumn& column = columns_[static_cast<size_t>(index.column())];
   switch (role) {
     case Qt::DisplayRole:

@@ -51,4 +51,5 @@ class DatasetModel : public QAbstractTableModel {
   QPointer<Dataset> data_;
   std::vector<GridColumn> columns_;
   CellStyler styler_;
+  mutable bool failed_ = false;
 };
