@@ -169,7 +169,7 @@ void Dataset::fetchPage(size_t most) {
   const std::optional<Key> before =
       first > 0 ? std::optional{store_.at(first - 1, fields_->indexOf("ISN")).toInt()}
                 : std::nullopt;
-  const int wanted = static_cast<int>(std::min<size_t>(most, kRowsPerFetch * 64));
+  const int wanted = static_cast<int>(std::min(most, kRowsPerFetch));
   pages_->read(static_cast<int>(first), wanted, before, std::nullopt,
                [&](Query& query) { take(query, store_.size()); });
   const auto read = static_cast<int>(store_.size() - first);
