@@ -38,5 +38,10 @@ QString CopyText(const QString& table, const QString& column, const QString& sou
 
 QString CopyText(int width, const QString& source) {
   const QString suffix = "-KOPIJA";
-  return source.left(width - suffix.size()) + suffix;
+  // The column counts characters, and one outside the basic plane takes two UTF-16 units.
+  qsizetype end = 0;
+  for (qsizetype kept = 0; kept < width - suffix.size() && end < source.size(); ++kept) {
+    end += source[end].isHighSurrogate() && end + 1 < source.size() ? 2 : 1;
+  }
+  return source.left(end) + suffix;
 }

@@ -2,8 +2,12 @@
 // a report, a filter or a save then takes is what the box shows.
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "calendar/ui/time_data.h"
 #include "calendar/ui/time_data_filtrs.h"
@@ -25,7 +29,9 @@ class TypedDates : public WindowTest {
  protected:
   TypedDates() : WindowTest(Shop::Sample) { at("18.03.2026 14:35"); }
 
-  /// Gets into the box, and types the keys: "\t" is Tab, "^" the up arrow.
+  /// Gets into the box, and types the keys: "\t" is Tab, "^" the up arrow, "~" a turn to another
+  /// program and back. A text between bars is pasted with Ctrl+V, between hashes with the paste of
+  /// the box's menu.
   void enter(const QString& name, Into into, const QString& keys) {
     auto& box = control<QDateTimeEdit>(name);
     if (into == Into::Tab) {
@@ -43,15 +49,41 @@ class TypedDates : public WindowTest {
       QTest::mouseClick(&text, Qt::LeftButton, {}, {x, text.height() / 2});
       if (into == Into::WholeText) press(Qt::Key_A, Qt::ControlModifier);
     }
-    for (const QChar key : keys) {
-      if (key == '\t') {
+    for (qsizetype at = 0; at < keys.size(); ++at) {
+      const QChar key = keys[at];
+      if (key == '|' || key == '#') {
+        const qsizetype end = keys.indexOf(key, at + 1);
+        QGuiApplication::clipboard()->setText(keys.mid(at + 1, end - at - 1));
+        at = end;
+        key == '|' ? press(Qt::Key_V, Qt::ControlModifier) : pasteFromMenu(box);
+      } else if (key == '\t') {
         press(Qt::Key_Tab);
       } else if (key == '^') {
         press(Qt::Key_Up);
+      } else if (key == '~') {
+        turnAway();
       } else {
         typeKeys(key);
       }
     }
+  }
+
+  /// Opens the box's menu as a right click does, and chooses its paste.
+  static void pasteFromMenu(QDateTimeEdit& box) {
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      const auto actions = menu->actions();
+      const auto paste = std::ranges::find_if(
+          actions, [](const QAction* action) { return action->text().contains("Ctrl+V"); });
+      ASSERT_NE(paste, actions.end());
+      (*paste)->trigger();
+      menu->close();
+    });
+    auto& text = *box.findChild<QLineEdit*>();
+    const QPoint point{4, text.height() / 2};
+    QContextMenuEvent event{QContextMenuEvent::Mouse, point, text.mapToGlobal(point)};
+    QApplication::sendEvent(&text, &event);
   }
 
   static QString Shown(const std::optional<Moment>& day) {
@@ -103,6 +135,8 @@ struct Typing {
   const char* keys;
   const char* shown;
   const char* refusal = "";
+  /// What the box shows after the keys, while it still holds an entry that Tab then ends.
+  const char* whileTyping = nullptr;
 };
 
 }  // namespace
@@ -238,6 +272,27 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
       {Into::Tab, "18.03.2026", "00.01.2026", "18.03.2026",
        "Ievadīts nekorekts datums \"00.01.2026\" !!!"},
       {Into::WholeText, "", "31.04\t", "NULL", "Ievadīts nekorekts datums \"31.04.2026\" !!!"},
+      // While typing after a click, the box shows the digits in the part clicked.
+      {Into::ClickYear, "30.04.2026", "2031", "30.04.2031"},
+      {Into::ClickMonth, "18.03.2026", "06", "18.06.2026", "", "18.06.2026"},
+      {Into::ClickMonth, "18.03.2026", "1506", "18.03.2026",
+       "Ievadīts nekorekts datums \"18.15.06\" !!!", "18.15.06"},
+      // A pasted text is read as typed keys, and the box keeps its day when it is not one.
+      {Into::Click, "18.03.2026", "|31.02.2026|", "18.03.2026",
+       "Ievadīts nekorekts datums \"31.02.2026\" !!!"},
+      {Into::ClickYear, "18.03.2026", "|31.04.2026|", "18.03.2026",
+       "Ievadīts nekorekts datums \"31.04.2026\" !!!"},
+      {Into::Tab, "", "|29.02.2027|", "NULL", "Ievadīts nekorekts datums \"29.02.2027\" !!!"},
+      {Into::Click, "18.03.2026", "|2026-03-31|", "18.03.2026",
+       "Ievadīts nekorekts datums \"2026-03-31\" !!!"},
+      {Into::WholeText, "18.03.2026", "| 15.06.2027\n|", "15.06.2027"},
+      {Into::Click, "18.03.2026", "3|01.07.2026|", "01.07.2026"},
+      {Into::Click, "18.03.2026", "#31.04.2026#", "18.03.2026",
+       "Ievadīts nekorekts datums \"31.04.2026\" !!!"},
+      {Into::ClickMonth, "", "#29.02.2028#", "29.02.2028"},
+      // Another program taking the activation ends no entry.
+      {Into::Click, "30.04.2026", "31~.03.2026", "31.03.2026"},
+      {Into::ClickYear, "30.04.2026", "20~27\t", "30.04.2027"},
   };
   for (const Box& box : boxes) {
     for (const Typing& typing : typings) {
@@ -249,12 +304,16 @@ TEST_F(TypedDates, EachDateBoxHoldsWhatIsTypedAndRefusesADayThatDoesNotExist) {
       box.open(before);
       enter(box.name, typing.into, typing.keys);
       const QString shown = text(box.name).trimmed();
-      EXPECT_EQ(shown.isEmpty() ? "NULL" : shown, typing.shown) << row.toStdString();
+      EXPECT_EQ(shown.isEmpty() ? "NULL" : shown,
+                typing.whileTyping ? typing.whileTyping : typing.shown)
+          << row.toStdString();
+      if (typing.whileTyping) press(Qt::Key_Tab);
       EXPECT_EQ(box.taken(), typing.shown) << row.toStdString();
       if (*typing.refusal) {
         EXPECT_THAT(messages(), Contains(QString{typing.refusal})) << row.toStdString();
+      } else {
+        EXPECT_THAT(messages(), IsEmpty()) << row.toStdString();
       }
-      messages();
     }
   }
 }
@@ -298,6 +357,12 @@ TEST_F(TypedDates, ATimeBoxHoldsWhatIsTypedAndANewRecordsEndTakesTodaysDay) {
          type("dtTimeNo", "8:00:00");
        },
        [this] { return savedTimeRecord("TIME_END"); }},
+      {"time record, start (H:mm:ss)", "dtTimeNo",
+       [this](std::optional<Moment>) {
+         newTimeRecord();
+         type("dtTimeNo", "8:00:00");
+       },
+       [this] { return savedTimeRecord("TIME_START"); }},
       {"refused work, extra time (H:mm)", "dtLabosana",
        [this](std::optional<Moment>) {
          Db().execute("UPDATE O_ZQ_DARBI SET KONTROLE = 1 WHERE ISN = 1074");
@@ -326,7 +391,14 @@ TEST_F(TypedDates, ATimeBoxHoldsWhatIsTypedAndANewRecordsEndTakesTodaysDay) {
        }},
   };
   const std::vector<std::tuple<const char*, Into, const char*, const char*, const char*>> typings{
+      // ":" is typed with Shift held, and Shift alone ends nothing.
+      {"dtTimeNo", Into::Click, "9:15", "18.03.2026 9:15:00", ""},
+      {"dtTimeNo", Into::Tab, "9:1~5\t", "18.03.2026 9:15:00", ""},
+      {"dtTimeNo", Into::Click, "|7:45|", "18.03.2026 7:45:00", ""},
+      {"dtTimeNo", Into::Click, "|24:00|", "18.03.2026 8:00:00",
+       "Ievadīts nekorekts laiks \"24:00:00\" !!!"},
       {"dtTimeLidz", Into::Click, "16:30", "18.03.2026 16:30:00", ""},
+      {"dtTimeLidz", Into::Click, "17:30", "18.03.2026 17:30:00", ""},
       {"dtTimeLidz", Into::Tab, "9:05:30", "18.03.2026 9:05:30", ""},
       {"dtTimeLidz", Into::WholeText, "16:3", "18.03.2026 16:03:00", ""},
       {"dtTimeLidz", Into::Click, "25:10", "NULL", "Ievadīts nekorekts laiks \"25:10:00\" !!!"},
@@ -352,7 +424,8 @@ TEST_F(TypedDates, ATimeBoxHoldsWhatIsTypedAndANewRecordsEndTakesTodaysDay) {
     EXPECT_EQ(box.taken(), taken) << row;
     if (*refusal) {
       EXPECT_THAT(messages(), Contains(QString{refusal})) << row;
+    } else {
+      EXPECT_THAT(messages(), IsEmpty()) << row;
     }
-    messages();
   }
 }

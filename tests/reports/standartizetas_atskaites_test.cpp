@@ -79,7 +79,13 @@ TEST_F(Launcher, AGraphWindowIsMadeOnceAndTheItemsWithoutAReportDoNothing) {
   EXPECT_EQ(visibleWindows(), before);
 
   type("DatumsNo", "01.06.2025");
-  type("DatumsLidz", "15.05.2025");  // handed on as it is
+  type("DatumsLidz", "15.05.2025");
+  for (const QString report : {"Darbu apjomu atlikums - Grafiks", "Darba samaksa"}) {
+    produce(report);
+    EXPECT_THAT(messages(), ElementsAre("Beigu datums ir agrāks par sākuma datumu !!!")) << report;
+    EXPECT_EQ(visibleWindows(), before) << report;
+  }
+  type("DatumsLidz", "01.06.2025");  // a period of one day
   inNextDialog([this] {
     choose("pcAtlase", "Produkti");
     choose("lbProdukti", "Jumta panelis");
@@ -90,7 +96,7 @@ TEST_F(Launcher, AGraphWindowIsMadeOnceAndTheItemsWithoutAReportDoNothing) {
   ASSERT_TRUE(PrDarbuApjomuAtlikumsGrafiks && PrDarbuApjomuAtlikumsGrafiks->isVisible());
   EXPECT_FALSE(PrDarbuApjomuAtlikumsGrafiks->isModal());
   EXPECT_EQ(PrDarbuApjomuAtlikumsGrafiks->PeriodFrom, At("01.06.2025"));
-  EXPECT_EQ(PrDarbuApjomuAtlikumsGrafiks->PeriodTo, At("15.05.2025"));
+  EXPECT_EQ(PrDarbuApjomuAtlikumsGrafiks->PeriodTo, At("01.06.2025"));
   EXPECT_EQ(PrDarbuApjomuAtlikumsGrafiks->ProductFilter, " ISPRODUKTS=404");
   EXPECT_EQ(PrDarbuApjomuAtlikumsGrafiks->WorkFilter, "");
   use(*PrDarbuApjomuAtlikumsGrafiks);

@@ -160,12 +160,26 @@ void Person::type(const QString& name, const QString& text) {
 }
 
 void Person::typeKeys(const QString& text) {
+  // The characters that a keyboard types with Shift held: the capitals and the upper row.
+  static const QString kShifted = "~!@#$%^&*()_+{}|:\"<>?";
   for (const QChar character : text) {
     const bool isEnter = character == '\r' || character == '\n';
     const auto key = isEnter ? Qt::Key_Return : static_cast<Qt::Key>(character.toUpper().unicode());
+    const bool shifted = character.isUpper() || kShifted.contains(character);
     QWidget* target = window().focusWidget();
-    QTest::sendKeyEvent(QTest::Click, target ? target : &window(), key, QString{character}, {});
+    // With a modifier, the test library presses and releases the modifier's own key around it.
+    QTest::sendKeyEvent(QTest::Click, target ? target : &window(), key, QString{character},
+                        shifted ? Qt::ShiftModifier : Qt::NoModifier);
   }
+}
+
+void Person::turnAway() {
+  QWidget other;
+  other.setWindowTitle("Cita programma");
+  other.show();
+  Activate(other);
+  other.hide();
+  Activate(window());
 }
 
 void Person::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

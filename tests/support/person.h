@@ -53,6 +53,8 @@ class Person {
   /// Swipes a card: the card reader types its code and Enter.
   void swipe(const QString& code) { typeKeys(code + "\r"); }
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  /// Turns to another program and back: the window loses its activation and gets it again.
+  void turnAway();
   /// Chooses by its text in a combo box, a radio group, a list or the tabs of a tab widget.
   void choose(const QString& name, const QString& text);
 

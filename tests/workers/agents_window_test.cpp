@@ -123,13 +123,19 @@ TEST_F(WorkersWindow, ACopyOfATeamTakesItsDirectMembersAndIsLoggedRowByRow) {
 TEST_F(WorkersWindow, ALongNameIsCutForTheCopysMarkAndACopyOfAGoneRowLeavesNothing) {
   const QString name = QString(59, u'Ģ') + "Z";
   Db().update("N_AGENTS", 112, {{"GNOS", name}});
+  // A character outside the basic plane at the cut is two UTF-16 units, and stays whole.
+  const QString tree = QString(52, u'Ģ') + "🌲Zāģis";
+  insert("N_AGENTS", {{"GNOS", tree},
+                      {"ISPARENT", stored("SELECT ISPARENT FROM N_AGENTS "
+                                          "WHERE ISN = 112")[0]
+                                       .toInt()}});
   const Key gone = insert("N_AGENTS", {{"GNOS", "Aiziet"}});
   open();
   choose("TreeView1", "Zāģētāji");
   click("btCopy");
   EXPECT_THAT(stored("SELECT GNOS FROM N_AGENTS WHERE ISPARENT = (SELECT ISN FROM N_AGENTS "
                      "WHERE GNOS = 'Zāģētāji-KOPIJA') AND GNOS STARTING WITH 'Ģ'"),
-              ElementsAre(name.left(53) + "-KOPIJA"));
+              UnorderedElementsAre(name.left(53) + "-KOPIJA", QString(52, u'Ģ') + "🌲-KOPIJA"));
 
   const QStringList log = contentsOf({"O_OPERACIJAS"});
   otherSeat().remove("N_AGENTS", gone);

@@ -1,8 +1,12 @@
 #include "platform/ui/date_edit.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -22,7 +26,10 @@ bool IsSpareSeparator(const QKeyEvent& key, const QLineEdit& text) {
   return (key.text() == "." || key.text() == ":") && text.hasSelectedText();
 }
 
-bool IsSeparator(const QString& text) { return text == "." || text == ":" || text == ","; }
+bool IsSeparator(QChar character) {
+  return character == '.' || character == ':' || character == ',';
+}
+bool IsSeparator(const QString& text) { return text.size() == 1 && IsSeparator(text[0]); }
 
 int WidthOf(Section section) { return section == QDateTimeEdit::YearSection ? 4 : 2; }
 
@@ -76,7 +83,45 @@ bool OnArrow(const QDateTimeEdit& picker, QPoint point) {
          QStyle::SC_ComboBoxArrow;
 }
 
-bool IsDigit(const QString& text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
+bool IsDigit(QChar character) { return character >= '0' && character <= '9'; }
+bool IsDigit(const QString& text) { return text.size() == 1 && IsDigit(text[0]); }
+
+/// A key that only changes what the next one types: Shift for ":", AltGr, Caps Lock.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock: return true;
+    default: return false;
+  }
+}
+
+/// Whether a key types its text: no Ctrl or Alt held, or both, which is AltGr on Windows.
+bool TypesText(const QKeyEvent& key) {
+  const auto held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  return held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+/// The action of a line edit's menu that pastes: its text ends with the paste shortcut in every
+/// language.
+QAction* PasteActionOf(const QMenu& menu) {
+  const QString shortcut =
+      '\t' + QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+  for (QAction* action : menu.actions()) {
+    if (action->text().endsWith(shortcut)) return action;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -88,9 +133,8 @@ Typed<Picker>::Typed() {
 template <class Picker>
 std::optional<QString> Typed<Picker>::settle() {
   if (!entry_) return std::nullopt;
-  const bool fits = moveToClickedPart();
   const QString typed = entryText().first;
-  const QDateTime value = fits ? typedValue() : QDateTime{};
+  const QDateTime value = typedValue();
   const int last = std::min(entry_->current, this->sectionCount() - 1);
   entry_.reset();
   if (!value.isValid() || !exists(value)) {
@@ -106,29 +150,6 @@ std::optional<QString> Typed<Picker>::settle() {
 template <class Picker>
 void Typed<Picker>::settleShowing() {
   if (const auto refused = settle()) ShowMessage(*refused);
-}
-
-template <class Picker>
-bool Typed<Picker>::moveToClickedPart() {
-  // A whole value, or one typed with separators, reads from the first part wherever the click
-  // was. A few digits alone belong to the part that was clicked: "2027" on the year is the year,
-  // "04" on the month the month.
-  Entry& entry = *entry_;
-  const int count = this->sectionCount();
-  if (entry.current == count || entry.separated || !entry.clicked ||
-      *entry.clicked <= entry.first) {
-    return true;
-  }
-  QString typed = entry.keys;
-  entry.digits.assign(count, QString{});
-  entry.first = entry.current = *entry.clicked;
-  for (; !typed.isEmpty(); ++entry.current) {
-    if (entry.current == count) return false;
-    const int width = WidthOf(this->sectionAt(entry.current));
-    entry.digits[entry.current] = typed.first(std::min<qsizetype>(width, typed.size()));
-    typed.remove(0, width);
-  }
-  return true;
 }
 
 template <class Picker>
@@ -158,38 +179,86 @@ QDateTime Typed<Picker>::typedValue() const {
 
 template <class Picker>
 void Typed<Picker>::typeDigit(QChar digit) {
-  const int count = this->sectionCount();
   if (!entry_) {
-    entry_ = Entry{.first = partChosen_ ? std::max(this->currentSectionIndex(), 0) : 0};
+    // Typing starts in the part that Tab or a click chose, unless the whole text is selected.
+    const QLineEdit& text = *this->lineEdit();
+    const bool wholeSelected = text.hasSelectedText() && text.selectedText() == text.text();
+    const bool chosen = partChosen_ || (clicked_ && !wholeSelected);
+    entry_ = Entry{.first = chosen ? std::max(this->currentSectionIndex(), 0) : 0};
     entry_->current = entry_->first;
-    entry_->digits.resize(count);
-    if (clicked_) entry_->clicked = std::max(this->currentSectionIndex(), 0);
+    entry_->afterClick = clicked_ && entry_->first > 0;
+    entry_->digits.resize(this->sectionCount());
     partChosen_ = clicked_ = false;
   }
-  Entry& entry = *entry_;
-  const Section section = this->sectionAt(entry.current);
-  QString& part = entry.digits[entry.current];
-  part += digit;
-  entry.keys += digit;
-  if (part.size() == WidthOf(section) || (part.size() == 1 && EndsEarly(section, digit))) {
-    part = part.rightJustified(WidthOf(section), '0');
-    ++entry.current;
-  }
-  if (entry.current == count) return settleShowing();
+  feed(digit);
+  if (isFull()) return settleShowing();
   showEntry();
 }
 
 template <class Picker>
 void Typed<Picker>::typeSeparator() {
+  feed('.');
+  if (isFull()) return settleShowing();
+  showEntry();
+}
+
+template <class Picker>
+bool Typed<Picker>::feed(QChar key) {
   Entry& entry = *entry_;
+  if (isFull()) return false;
   const Section section = this->sectionAt(entry.current);
   QString& part = entry.digits[entry.current];
+  if (IsDigit(key)) {
+    part += key;
+    entry.keys += key;
+    if (part.size() == WidthOf(section) || (part.size() == 1 && EndsEarly(section, key))) {
+      part = part.rightJustified(WidthOf(section), '0');
+      ++entry.current;
+    }
+    return true;
+  }
+  if (entry.afterClick && !entry.separated) {
+    // Digits and a separator typed after a click on a later part are a whole value, read from
+    // the first part wherever the click was.
+    const QString keys = entry.keys;
+    entry = Entry{.digits = std::vector<QString>(entry.digits.size())};
+    for (const QChar digit : keys) feed(digit);
+    entry.separated = true;
+    return feed(key);
+  }
   // After a full part the separator is only typed out of habit; a year ends by its four digits.
-  if (part.isEmpty() || section == QDateTimeEdit::YearSection) return;
+  if (part.isEmpty() || section == QDateTimeEdit::YearSection) return true;
   entry.separated = true;
   part = part.rightJustified(WidthOf(section), '0');
-  if (++entry.current == this->sectionCount()) return settleShowing();
-  showEntry();
+  ++entry.current;
+  return true;
+}
+
+template <class Picker>
+void Typed<Picker>::paste(const QString& text) {
+  if (this->isReadOnly()) return;
+  entry_ = Entry{.digits = std::vector<QString>(this->sectionCount())};
+  partChosen_ = clicked_ = false;
+  const QString pasted = text.trimmed();
+  bool readable = !pasted.isEmpty();
+  for (const QChar key : pasted) {
+    readable = readable && (IsDigit(key) || IsSeparator(key)) && feed(key);
+  }
+  if (!readable) {
+    entry_.reset();
+    showValue();
+    return ShowMessage(refusal(pasted));
+  }
+  settleShowing();
+}
+
+template <class Picker>
+void Typed<Picker>::takeOverPaste(QMenu& menu) {
+  QAction* action = PasteActionOf(menu);
+  if (!action) return;
+  QObject::disconnect(action, &QAction::triggered, this->lineEdit(), nullptr);
+  QObject::connect(action, &QAction::triggered, this,
+                   [this] { paste(QGuiApplication::clipboard()->text()); });
 }
 
 template <class Picker>
@@ -237,11 +306,12 @@ void Typed<Picker>::showValue() {
 
 template <class Picker>
 void Typed<Picker>::keyPressEvent(QKeyEvent* event) {
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (plain && !this->isReadOnly()) {
+  if (entry_ && IsModifierKey(event->key())) return;
+  if (TypesText(*event) && !this->isReadOnly()) {
     if (IsDigit(event->text())) return typeDigit(event->text()[0]);
     if (entry_ && IsSeparator(event->text())) return typeSeparator();
   }
+  if (event->matches(QKeySequence::Paste)) return paste(QGuiApplication::clipboard()->text());
   if (entry_) {
     if (event->key() == Qt::Key_Backspace) return erase();
     if (event->key() == Qt::Key_Escape) {
@@ -257,6 +327,12 @@ void Typed<Picker>::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!IsSpareSeparator(*event, *this->lineEdit())) Picker::keyPressEvent(event);
+}
+
+template <class Picker>
+void Typed<Picker>::contextMenuEvent(QContextMenuEvent* event) {
+  settleShowing();
+  Picker::contextMenuEvent(event);
 }
 
 template <class Picker>
@@ -281,6 +357,12 @@ void Typed<Picker>::focusInEvent(QFocusEvent* event) {
 
 template <class Picker>
 void Typed<Picker>::focusOutEvent(QFocusEvent* event) {
+  // Another program or a message box taking the activation ends no entry: it goes on when the
+  // person comes back.
+  if (entry_ && event->reason() == Qt::ActiveWindowFocusReason) {
+    Picker::focusOutEvent(event);
+    return showEntry();
+  }
   settleShowing();
   Picker::focusOutEvent(event);
 }
@@ -298,20 +380,48 @@ bool Typed<Picker>::focusNextPrevChild(bool next) {
 template <class Picker>
 bool Typed<Picker>::event(QEvent* event) {
   // A shortcut such as Alt+letter acts on what the picker holds, so what was typed comes first.
-  if (event->type() == QEvent::ShortcutOverride && entry_ &&
-      static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-    settleShowing();
+  if (event->type() == QEvent::ShortcutOverride && entry_) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!TypesText(key) && !IsModifierKey(key.key()) && !key.matches(QKeySequence::Paste)) {
+      settleShowing();
+    }
   }
   return Picker::event(event);
 }
 
 template <class Picker>
 bool Typed<Picker>::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this->lineEdit() &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-    settleShowing();
-    partChosen_ = false;
-    clicked_ = true;
+  if (watched != this->lineEdit()) return Picker::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      settleShowing();
+      partChosen_ = false;
+      clicked_ = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      // The middle button pastes the selection of X11.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+          QGuiApplication::clipboard()->supportsSelection()) {
+        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+      }
+      break;
+    case QEvent::Drop:
+      if (const QMimeData* dropped = static_cast<QDropEvent*>(event)->mimeData();
+          dropped->hasText()) {
+        event->accept();
+        paste(dropped->text());
+        return true;
+      }
+      break;
+    case QEvent::ChildPolished:
+      // The menu of the line edit, as it opens.
+      if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+        takeOverPaste(*menu);
+      }
+      break;
+    default: break;
   }
   return Picker::eventFilter(watched, event);
 }

@@ -7,10 +7,12 @@
 
 #include "platform/base/moment.h"
 
-/// A picker that takes what a person types whole. The digits fill its parts from the first one
-/// (or from the part chosen with Tab), whatever the cursor or the selection; the picker holds the
-/// typed value once the last part is full or the picker is left, and refuses a value that does
-/// not exist instead of turning it into another.
+class QMenu;
+
+/// A picker that takes what a person types whole. The digits fill its parts from the first one,
+/// or from the part chosen with Tab or a click, whatever the selection; the picker holds the typed
+/// value once the last part is full, a command reads it or the picker is left, and refuses a value
+/// that does not exist instead of turning it into another. A pasted text is read as typed keys.
 template <class Picker>
 class Typed : public Picker {
  public:
@@ -27,6 +29,7 @@ class Typed : public Picker {
   virtual QString refusal(const QString& typed) const = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -40,8 +43,8 @@ class Typed : public Picker {
     int first = 0;
     int current = 0;
     std::vector<QString> digits;
-    /// The part that a click put the cursor in, when typing began after a click.
-    std::optional<int> clicked;
+    /// Typing began in a later part that a click chose.
+    bool afterClick = false;
     /// The digits as typed, before any part was padded.
     QString keys;
     bool separated = false;
@@ -49,7 +52,14 @@ class Typed : public Picker {
 
   void typeDigit(QChar digit);
   void typeSeparator();
+  /// Adds a digit or a separator to the entry; false when the entry is already full.
+  bool feed(QChar key);
+  bool isFull() const { return entry_->current == this->sectionCount(); }
   void erase();
+  /// Takes a pasted or dropped text as if its keys were typed into the empty picker.
+  void paste(const QString& text);
+  /// Lets the paste of the line edit's own menu go through paste() too.
+  void takeOverPaste(QMenu& menu);
   /// The text of what is being typed over what the picker held, and where the cursor stands.
   std::pair<QString, int> entryText() const;
   void showEntry();
@@ -60,8 +70,6 @@ class Typed : public Picker {
     return !this->specialValueText().isEmpty() && this->dateTime() == this->minimumDateTime();
   }
   QDateTime typedValue() const;
-  /// Gives a few digits typed after a click to the part clicked; false when they overflow it.
-  bool moveToClickedPart();
 
   std::optional<Entry> entry_;
   /// Tab chose a part inside the picker: typing starts there.

@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "dialogs/ui/atlase_atsk.h"
+#include "platform/base/error.h"
 #include "platform/seat/clock.h"
 #include "platform/ui/layout.h"
 
@@ -54,6 +55,13 @@ int TStandartizetasAtskaites::sortChoice() const {
 // A picker that was emptied stands for the zero day: the period is handed on as it is.
 Moment TStandartizetasAtskaites::periodFrom() const { return DatumsNo->day().value_or(kZeroDay); }
 Moment TStandartizetasAtskaites::periodTo() const { return DatumsLidz->day().value_or(kZeroDay); }
+
+void TStandartizetasAtskaites::checkPeriod() const {
+  const auto from = DatumsNo->day(), to = DatumsLidz->day();
+  if (from && to && *to < *from) {
+    throw Refusal{"Beigu datums ir agrāks par sākuma datumu !!!", DatumsLidz->objectName()};
+  }
+}
 
 void TStandartizetasAtskaites::btAtlaseClick() {
   if (!AtlaseAtsk) AtlaseAtsk = new TAtlaseAtsk{this};

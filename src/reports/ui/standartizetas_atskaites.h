@@ -40,6 +40,8 @@ class TStandartizetasAtskaites : public Form {
   /// The first and the last day of the period, whole days.
   Moment periodFrom() const;
   Moment periodTo() const;
+  /// Refuses a period that ends before it starts.
+  void checkPeriod() const;
 
  private:
   void btAtlaseClick();
@@ -66,8 +68,10 @@ const std::vector<StandardReport>& StandardReports();
 
 template <class Report>
 Report& TStandartizetasAtskaites::form(QPointer<Report>& instance) {
+  constexpr bool hasPeriod = requires(Report & report) { report.PeriodFrom = Moment{}; };
+  if constexpr (hasPeriod) checkPeriod();
   Report& report = Ensure(instance, this);
-  if constexpr (requires { report.PeriodFrom = Moment{}; }) {
+  if constexpr (hasPeriod) {
     report.PeriodFrom = periodFrom();
     report.PeriodTo = periodTo();
   }
