@@ -220,16 +220,18 @@ struct Copy {
 
 Copy CopyToOwnFolder(QFile& source, const QString& name, const QString& shown) {
   QTemporaryDir folder{JoinPath(TemporaryFolder(), "atverts-XXXXXX")};
-  if (!folder.isValid())
+  if (!folder.isValid()) {
     throw Error{"Failu " + shown + " nevar ierakstīt: " + folder.errorString()};
+  }
   Copy copy{.path = folder.filePath(name)};
   QFile target{copy.path};
   bool written = target.open(QFile::WriteOnly | QFile::NewOnly);
   while (written) {
     const QByteArray chunk = source.read(kHead);
     if (chunk.isEmpty()) break;
-    if (copy.head.size() < kHead)
+    if (copy.head.size() < kHead) {
       copy.head += chunk.first(std::min(chunk.size(), kHead - copy.head.size()));
+    }
     copy.size += chunk.size();
     written = target.write(chunk) == chunk.size();
   }
@@ -263,8 +265,9 @@ QString TemporaryFolder() {
   const bool ours = handle >= 0 && fstat(handle, &found) == 0 && found.st_uid == getuid() &&
                     fchmod(handle, 0700) == 0;
   if (handle >= 0) close(handle);
-  if (!ours)
+  if (!ours) {
     throw Error{"Failu nevar ierakstīt: mapi " + own + " nevar izveidot tikai šim lietotājam"};
+  }
   return own + '/';
 #endif
 }

@@ -44,7 +44,7 @@ bool StillNamed(QFileDevice& file, const QString& name) {
 #ifdef Q_OS_WIN
   Q_UNUSED(file);
   Q_UNUSED(name);
-  return true;  // the open file cannot be renamed or removed there
+  return true;  // no file numbers to compare the name by there
 #else
   struct stat open {};
   struct stat named {};

@@ -6,8 +6,9 @@
 /// A file that the program writes under a name of its own. The content goes into a new file beside
 /// it, under a short hidden name, which takes the name at commit(): whatever stood there, a link to
 /// another file say, is replaced and never written through. The new file is written, given its
-/// mode and flushed to the disk through the one descriptor that made it, and it takes the name
-/// only while its hidden name still holds it. Without commit() the new file is removed again.
+/// mode and flushed to the disk through the one descriptor that made it, and, where the system
+/// can tell, it takes the name only while its hidden name still holds it. Without commit() the new
+/// file is removed again.
 ///
 ///     ReplacingFile file{path};
 ///     image.save(&file.device(), "BMP");
