@@ -48,7 +48,13 @@ void LoadUserSettings(const QString& userName, const Record& user) {
 
   MainFormDati->UserStations = stations;
   MainFormDati->MandatoryFieldColor = FromStoredColor(color != 0 ? color : kLightGreen);
-  MainFormDati->ReportFolder = folder.isEmpty() ? TemporaryFolder() : folder;
+  MainFormDati->ReportFolder = folder;
+  if (folder.isEmpty()) {
+    try {
+      MainFormDati->ReportFolder = TemporaryFolder();
+    } catch (const Error&) {  // left empty: each file that would go there then says why
+    }
+  }
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ QString ExcelColumnName(const QString& name) {
   return sanitised.toUpper();
 }
 
-TExcelExport::TExcelExport(const QString& fileName) : path_(ExportPath(fileName)) {
+TExcelExport::TExcelExport(const QString& fileName) : path_(fileName) {
   try {
+    path_ = ExportPath(fileName);
     file_ = std::make_unique<SheetFile>(path_, QFileInfo{path_}.completeBaseName());
   } catch (const Error& error) {
     report("TExcelExport::TExcelExport", MessageOf(error));

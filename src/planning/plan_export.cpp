@@ -43,7 +43,7 @@ QString TimeOf(const Value& moment) {
 
 }  // namespace
 
-bool ExportPlanList(const Dataset& list, const PlanDays& days) {
+QString ExportPlanList(const Dataset& list, const PlanDays& days) {
   const QHash<QString, DateList> daysOff = DaysOffByName();
   TExcelExport file{kPlanSheetFile};
   for (const auto& [name, type] :
@@ -98,5 +98,5 @@ bool ExportPlanList(const Dataset& list, const PlanDays& days) {
     }
   }
   file.Close();
-  return !file.failed();
+  return file.failed() ? QString{} : file.path();
 }

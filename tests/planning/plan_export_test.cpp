@@ -1,4 +1,5 @@
 #include "plan_fixture.h"
+#include "platform/seat/files.h"
 #include "support/read_back.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(PlanExport, WritesALineForEachWorkerWithTheWorkersOwnDaysOff) {
   snap("paraugs");
   planSome();
   const QStringList rows = exported();
-  EXPECT_THAT(messages(), ElementsAre("Izveidots fails DarbuPlans.XLSX"));
+  EXPECT_THAT(messages(), ElementsAre("Izveidots fails " + inFolder("DarbuPlans.XLSX")));
   EXPECT_THAT(
       rows,
       ElementsAre(
@@ -104,12 +105,28 @@ TEST_F(PlanExport, AFileThatCannotBeWrittenIsReportedAndNotAnnounced) {
   EXPECT_THAT(cells("Darba nosaukums")[2], "Detaļu zāģēšana");
 }
 
+TEST_F(PlanExport, WithoutAnExportFolderTheMessageSaysWhichFolderHoldsTheFile) {
+  open();
+  planSome();
+  MainFormDati->ReportFolder = TemporaryFolder();  // as the login leaves it then
+  click("btExportExcel");
+  EXPECT_THAT(messages(), ElementsAre("Izveidots fails " + TemporaryFolder() + "DarbuPlans.XLSX"));
+  EXPECT_THAT(SheetRows(TemporaryFolder() + "DarbuPlans.XLSX"), testing::SizeIs(8));
+
+  // No temporary folder of the user's own could be made at the login.
+  MainFormDati->ReportFolder.clear();
+  qputenv("TMPDIR", writeFile("nav-mape", {}).toLocal8Bit());
+  click("btExportExcel");
+  EXPECT_THAT(messages(), ElementsAre(testing::AllOf(Has("KĻŪDA FUNKCIJĀ :TExcelExport"),
+                                                     Has("Failu nevar ierakstīt: mapi "))));
+}
+
 TEST_F(PlanExport, AnEmptyListWritesOnlyTheColumns) {
   open();
   clearPlan();
   reload();
   EXPECT_THAT(exported(), ElementsAre(Has(R"("LAIKS_LIDZ"])")));
-  EXPECT_THAT(messages(), ElementsAre("Izveidots fails DarbuPlans.XLSX"));
+  EXPECT_THAT(messages(), ElementsAre("Izveidots fails " + inFolder("DarbuPlans.XLSX")));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(AttachedFiles, FilesAreAddedAndRemovedOnlyWhileTheProjectIsEdited) {
     EXPECT_FALSE(isEnabled("btAdd") || isEnabled("btDelete"));
     click("btOpen");
   });
-  EXPECT_THAT(openedFiles(), ElementsAre(drawing));
+  EXPECT_THAT(openedFiles(), ElementsAre(CopyOf(drawing)));
   EXPECT_EQ(files(), "Rasējumi|" + drawing + "\nLīgums|" + offer + "\n");
 }
 

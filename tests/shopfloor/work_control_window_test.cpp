@@ -227,7 +227,7 @@ TEST_F(ControlWindow, KeepsTheWorksPictures) {
     click("btSave");
   });
   click("btAtteli");
-  EXPECT_THAT(openedFiles(), ElementsAre(picture));
+  EXPECT_THAT(openedFiles(), ElementsAre(CopyOf(picture)));
   EXPECT_THAT(stored("SELECT FOTO FROM O_ZQ_DARBI WHERE ISN = 1101"), ElementsAre("NULL"));
 }
 

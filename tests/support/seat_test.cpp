@@ -1,17 +1,33 @@
 #include "support/seat_test.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "platform/seat/clock.h"
+#include "platform/seat/files.h"
 #include "platform/ui/messages.h"
+
+namespace {
+
+QByteArray ContentOf(const QString& path) {
+  QFile file{path};
+  return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{"(nav nolasāms)"};
+}
+
+}  // namespace
 
 OpenedFiles::OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
 
 OpenedFiles::~OpenedFiles() { QDesktopServices::unsetUrlHandler("file"); }
 
-void OpenedFiles::open(const QUrl& url) { files << url.toLocalFile(); }
+void OpenedFiles::open(const QUrl& url) {
+  files << url.toLocalFile();
+  if (meanwhile) meanwhile();
+  read << ContentOf(files.back());
+}
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 
@@ -30,6 +46,17 @@ testing::Matcher<const QString&> Has(const QString& part) {
 
 Moment At(const QString& text) { return ParseMoment(text).value(); }
 
+testing::Matcher<const QString&> CopyOf(const QString& path) {
+  const QFileInfo original{path};
+  const QByteArray content = ContentOf(path);
+  return testing::Truly([=](const QString& handed) {
+    const QFileInfo copy{handed};
+    return copy.absoluteFilePath() != original.absoluteFilePath() &&
+           copy.fileName() == original.fileName() && copy.isFile() && !copy.isSymLink() &&
+           handed.startsWith(TemporaryFolder()) && ContentOf(handed) == content;
+  });
+}
+
 QString FailureOf(const std::function<void()>& step) {
   try {
     step();
@@ -39,7 +66,10 @@ QString FailureOf(const std::function<void()>& step) {
   return {};
 }
 
-SeatTest::SeatTest() : desktop_(std::make_unique<OpenedFiles>()) {
+SeatTest::SeatTest()
+    : systemTemporary_(qgetenv("TMPDIR")), desktop_(std::make_unique<OpenedFiles>()) {
+  QDir{inFolder({})}.mkdir("tmp");
+  qputenv("TMPDIR", inFolder("tmp").toLocal8Bit());
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, inFolder("settings"));
   qputenv("XDG_CONFIG_HOME", inFolder("settings").toLocal8Bit());  // for the programs it starts
   SetClock(kTestMorning);
@@ -62,6 +92,11 @@ SeatTest::SeatTest() : desktop_(std::make_unique<OpenedFiles>()) {
 }
 
 SeatTest::~SeatTest() {
+  if (systemTemporary_.isNull()) {
+    qunsetenv("TMPDIR");
+  } else {
+    qputenv("TMPDIR", systemTemporary_);
+  }
   PromptAnswerer = nullptr;
   EXPECT_THAT(messages_, IsEmpty()) << "Unexpected messages";
   EXPECT_TRUE(answers_.empty()) << "An expected question was not asked";
@@ -77,3 +112,9 @@ QString SeatTest::writeFile(const QString& name, const QByteArray& content) cons
 }
 
 const QStringList& SeatTest::openedFiles() const { return desktop_->files; }
+
+const QList<QByteArray>& SeatTest::readByDesktop() const { return desktop_->read; }
+
+void SeatTest::whileHandingOver(std::function<void()> step) {
+  desktop_->meanwhile = std::move(step);
+}

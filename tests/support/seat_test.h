@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -38,10 +39,15 @@ testing::Matcher<const QString&> Has(const QString& part);
 /// "02.03.2026 09:00" or "02.03.2026" as a moment.
 Moment At(const QString& text);
 
+/// Matches the path of a file that the program handed to the desktop in place of the one at this
+/// path: a copy of its bytes under its name, in the user's own temporary folder.
+testing::Matcher<const QString&> CopyOf(const QString& path);
+
 /// The text of the Error that the step throws; empty when it throws none.
 QString FailureOf(const std::function<void()>& step);
 
-/// Takes the files that the program hands to the desktop to open, and opens none.
+/// Takes the files that the program hands to the desktop to open, and opens none, but reads each
+/// as the desktop would, after whatever another user does meanwhile.
 class OpenedFiles : public QObject {
   Q_OBJECT
 
@@ -51,10 +57,13 @@ class OpenedFiles : public QObject {
 
   Q_INVOKABLE void open(const QUrl& url);
   QStringList files;
+  QList<QByteArray> read;
+  std::function<void()> meanwhile;
 };
 
-/// A seat of the test's own: a folder, empty settings, a stopped clock, and boxes that are answered
-/// from a queue. A message that the test never reads, or a question without an answer, fails it.
+/// A seat of the test's own: a folder, a temporary folder in it, empty settings, a stopped clock,
+/// and boxes that are answered from a queue. A message that the test never reads, or a question
+/// without an answer, fails it.
 class SeatTest : public testing::Test {
  protected:
   SeatTest();
@@ -87,9 +96,14 @@ class SeatTest : public testing::Test {
   QStringList errorBoxes() { return std::exchange(errorBoxes_, {}); }
   /// The files that were handed to the desktop to open.
   const QStringList& openedFiles() const;
+  /// What the desktop read from each of them.
+  const QList<QByteArray>& readByDesktop() const;
+  /// Done after a file is handed to the desktop and before the desktop reads it.
+  void whileHandingOver(std::function<void()> step);
 
  private:
   QTemporaryDir folder_;
+  QByteArray systemTemporary_;
   std::unique_ptr<OpenedFiles> desktop_;
   std::deque<std::optional<QString>> answers_;
   QStringList messages_;

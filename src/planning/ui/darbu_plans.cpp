@@ -1,6 +1,7 @@
 #include "planning/ui/darbu_plans.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "dialogs/ui/atlase_atsk.h"
 #include "planning/plan_export.h"
@@ -167,8 +168,9 @@ void TDarbuPlans::btAtlaseClick() {
 }
 
 void TDarbuPlans::btExportExcelClick() {
-  if (ExportPlanList(cdsSaraksts, days_)) {
-    ShowMessage("Izveidots fails DarbuPlans.XLSX");
+  // The folder is named too: without an export folder of the user's the file is in a temporary one.
+  if (const QString path = ExportPlanList(cdsSaraksts, days_); !path.isEmpty()) {
+    ShowMessage("Izveidots fails " + QDir::toNativeSeparators(path));
   }
 }
 

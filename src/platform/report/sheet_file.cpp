@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 
 #include "platform/base/error.h"
+#include "platform/seat/files.h"
 
 namespace {
 
 constexpr int kLongestSheetName = 31;
+constexpr qint64 kCopied = 1 << 20;
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
   throw Error{"Failu " + path + " nevar ierakstīt: " + reason};
@@ -25,10 +27,13 @@ QString SheetName(const QString& name) {
   return sheet.isEmpty() ? "Sheet1" : sheet;
 }
 
-SheetFile::SheetFile(const QString& path, const QString& sheetName) : file_(path) {
+SheetFile::SheetFile(const QString& path, const QString& sheetName)
+    : file_(path), scratch_(JoinPath(TemporaryFolder(), "lapa-XXXXXX.xlsx")) {
+  if (!scratch_.open()) CannotWrite(path, scratch_.errorString());
+  scratch_.close();
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  workbook_ = workbook_new_opt(QFile::encodeName(file_.newPath()).constData(), &options);
+  workbook_ = workbook_new_opt(QFile::encodeName(scratch_.fileName()).constData(), &options);
   if (!workbook_) CannotWrite(path, "trūkst atmiņas");
   sheet_ = workbook_add_worksheet(workbook_, SheetName(sheetName).toUtf8().constData());
   if (!sheet_) {
@@ -62,5 +67,15 @@ void SheetFile::close() {
   workbook_ = nullptr;
   sheet_ = nullptr;
   if (result != LXW_NO_ERROR) CannotWrite(file_.path(), QString::fromUtf8(lxw_strerror(result)));
+  QFile written{scratch_.fileName()};
+  if (!written.open(QFile::ReadOnly)) CannotWrite(file_.path(), written.errorString());
+  for (QByteArray chunk; !(chunk = written.read(kCopied)).isEmpty();) {
+    if (file_.device().write(chunk) != chunk.size()) {
+      CannotWrite(file_.path(), file_.device().errorString());
+    }
+  }
+  if (written.error() != QFile::NoError) CannotWrite(file_.path(), written.errorString());
+  written.close();
+  scratch_.remove();
   file_.commit();
 }

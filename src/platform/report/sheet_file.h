@@ -10,12 +10,14 @@ struct lxw_worksheet;
 /// A spreadsheet file of one sheet, written row by row in constant memory: rows go in order, and
 /// the cells of a row from left to right. A text is always a text, never a formula.
 ///
-/// Nothing reaches the name before close(), so that is where a path that cannot be written fails;
-/// the file is written beside it and then takes the name.
+/// Nothing reaches the name before close(), so that is where a path that cannot be written fails.
+/// The spreadsheet library opens its file by name, so it writes in the user's own temporary folder,
+/// where nobody else can put a link; its bytes then go into a new file beside the name, which takes
+/// the name.
 class SheetFile {
  public:
   /// The sheet's name is cut to what a spreadsheet allows. Throws an Error when no file can be
-  /// made in the path's folder.
+  /// made in the path's folder or in the temporary folder.
   SheetFile(const QString& path, const QString& sheetName);
   SheetFile(const SheetFile&) = delete;
   SheetFile& operator=(const SheetFile&) = delete;
@@ -30,6 +32,7 @@ class SheetFile {
 
  private:
   ReplacingFile file_;
+  QTemporaryFile scratch_;
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
 };

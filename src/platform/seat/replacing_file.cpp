@@ -7,8 +7,12 @@
 
 #include "platform/base/error.h"
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -21,34 +25,52 @@ std::filesystem::path NativePath(const QString& path) {
 #endif
 }
 
-/// What a file made anew would be allowed: the new file starts readable by its owner alone.
-void AllowAsNew(const QString& path) {
-#ifndef Q_OS_WIN
+/// What a file made anew would be allowed: the new file starts readable by its owner alone. Then
+/// it goes to the disk, so that a power cut after the rename never leaves the name empty.
+bool Settle(QFileDevice& file) {
+  if (!file.flush()) return false;
+#ifdef Q_OS_WIN
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#else
   const mode_t mask = umask(0);
   umask(mask);
-  chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+  return fchmod(file.handle(), 0666 & ~mask) == 0 && fsync(file.handle()) == 0;
+#endif
+}
+
+/// Whether the name still holds the file open: another user who may write in the folder could
+/// have put something else there, which the rename would move to the final name.
+bool StillNamed(QFileDevice& file, const QString& name) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(file);
+  Q_UNUSED(name);
+  return true;  // no file numbers to compare the name by there
 #else
-  Q_UNUSED(path);
+  struct stat open {};
+  struct stat named {};
+  return fstat(file.handle(), &open) == 0 &&
+         lstat(QFile::encodeName(name).constData(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 #endif
 }
 
 }  // namespace
 
 ReplacingFile::ReplacingFile(const QString& path) : path_(path) {
-  const QFileInfo target{path};
-  file_.setFileTemplate(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+  // Short, so that the longest name that the folder takes can be written too.
+  file_.setFileTemplate(QFileInfo{path}.absolutePath() + "/.~XXXXXX");
   if (!file_.open()) throw Error{"Failu " + path + " nevar ierakstīt: " + file_.errorString()};
-}
-
-QString ReplacingFile::newPath() {
-  file_.close();
-  return file_.fileName();
 }
 
 void ReplacingFile::commit() {
   if (std::exchange(committed_, true)) return;
+  if (!Settle(file_)) {
+    throw Error{"Failu " + path_ + " nevar ierakstīt: " + qt_error_string()};
+  }
+  if (!StillNamed(file_, file_.fileName())) {
+    throw Error{"Failu " + path_ + " nevar aizstāt: jauno failu kāds nomainījis"};
+  }
   file_.close();
-  AllowAsNew(file_.fileName());
   // A rename replaces the name itself: a link there is replaced, and its target is left alone.
   std::error_code failure;
   std::filesystem::rename(NativePath(file_.fileName()), NativePath(path_), failure);

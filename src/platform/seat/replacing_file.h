@@ -4,8 +4,11 @@
 #include <QTemporaryFile>
 
 /// A file that the program writes under a name of its own. The content goes into a new file beside
-/// it, which takes the name at commit(): whatever stood there, a link to another file say, is
-/// replaced and never written through. Without commit() the new file is removed again.
+/// it, under a short hidden name, which takes the name at commit(): whatever stood there, a link to
+/// another file say, is replaced and never written through. The new file is written, given its
+/// mode and flushed to the disk through the one descriptor that made it, and, where the system
+/// can tell, it takes the name only while its hidden name still holds it. Without commit() the new
+/// file is removed again.
 ///
 ///     ReplacingFile file{path};
 ///     image.save(&file.device(), "BMP");
@@ -20,8 +23,6 @@ class ReplacingFile {
 
   /// The new file, open for writing.
   QIODevice& device() { return file_; }
-  /// The new file's name, for a writer that opens it itself; the device is closed first.
-  QString newPath();
   /// Moves the new file over the name. Throws an Error when it cannot; later calls do nothing.
   void commit();
 

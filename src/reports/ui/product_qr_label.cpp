@@ -3,7 +3,7 @@
 #include "common/main_form_dati.h"
 #include "common/qr_bitmap.h"
 #include "common/texts.h"
-#include "platform/seat/files.h"
+#include "export/excel_export.h"
 #include "platform/ui/form.h"
 #include "reports/ui/product_reports.h"
 
@@ -98,8 +98,7 @@ void TPrQRProdukts::shape(Report& report) {
 
 void TPrQRProdukts::start(const std::vector<Record>& rows) {
   if (rows.empty()) throw Error{"Produkts nav atrasts !!!"};
-  code_ = MakeQrBitmap(CodeBytes(LabelText(rows.front())), kModulePixels,
-                       JoinPath(MainFormDati->ReportFolder, kBitmapFile));
+  code_ = MakeQrBitmap(CodeBytes(LabelText(rows.front())), kModulePixels, ExportPath(kBitmapFile));
   if (code_.isNull()) throw Error{"Nevarēja izveidot QR kodu !!!"};
   logo_ = QImage::fromData(Db().value("SELECT FIRST 1 ISILOGO FROM N_ISI").toBytes());
 }
