@@ -64,29 +64,6 @@ bool NamesAreKeptByTheDatabase() {
   return true;
 }
 
-/// Whether every record starts within the period of the selection. Such a period, as the one that
-/// a seat starts with, is no condition, which half a million records would be checked against for
-/// nothing; the index of the starts answers at once.
-bool HoldsEveryStart(const TimeSelection& selection) {
-  if (!selection.from && !selection.to) return true;
-  QStringList outside{"TIME_START IS NULL"};
-  Params params;
-  if (selection.from) {
-    outside << "TIME_START < :NO";
-    params.push_back({"NO", DayOf(*selection.from)});
-  }
-  if (selection.to) {
-    outside << "TIME_START >= :LIDZ";
-    params.push_back({"LIDZ", DayOf(*selection.to) + Days{1}});
-  }
-  return Db().value(
-                 "SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS "
-                 "(SELECT 1 FROM O_ZQ_TIME WHERE " +
-                     outside.join(" OR ") + ")",
-                 params)
-             .toInt() == 0;
-}
-
 /// The tables of the names, by TimeRecordNames::Table.
 const std::array<QString, 3> kNameTables{"N_AGENTS", "N_DEPART", "N_KLPREC"};
 
@@ -205,9 +182,9 @@ TTimeDataDati::TTimeDataDati(QObject* owner)
 
 void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QString& order) {
   Conditions conditions;
-  if (!HoldsEveryStart(selection)) {
-    conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to, true);
-  }
+  // A long period, as the one that a seat starts with, is compared without the index of the
+  // starts, from which the database would otherwise drive the whole join.
+  conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to, true);
   conditions.key("O_ZQ_TIME.ISAGENTS", selection.worker, selection.allWorkers);
   conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
   conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
