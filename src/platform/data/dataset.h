@@ -20,6 +20,9 @@
 ///
 /// A long list opened as a PagedList is read a stretch at a time from wherever it is looked at:
 /// going to its last row, or to the row of a key, counts its rows and reads only the stretch there.
+/// Each stretch is anchored to the rows held beside it. Until the list is opened again, a row that
+/// another seat deleted leaves its place empty, rows moved into a stretch make the list longer
+/// there, and a row moved away from where it is held stays there.
 class Dataset : public QObject {
   Q_OBJECT
 

@@ -12,6 +12,10 @@
 /// The list is the rows of a statement in the order of their key. Or it stands in parts: the rows
 /// of each value of a column, one value after the other, in an order of the values that only the
 /// program knows, such as by the names that a lookup gives them; each part again by the key.
+///
+/// Other seats write while the list is looked at. So a stretch is found by the keys of the rows
+/// beside it and by the places between, never by a place counted earlier: whatever is deleted,
+/// changed or moved elsewhere, no row is read twice and no row that stayed is passed over.
 class PagedList {
  public:
   struct Statement {
