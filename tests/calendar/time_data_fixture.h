@@ -59,6 +59,17 @@ class TimeRecordsWindow : public WindowTest {
     return cells.join('|');
   }
 
+  /// Saves a new record of Kārlis Eglītis in the team "Siltinātāji", packing a partition panel.
+  void saveNewRecord() {
+    click("BtNew");
+    choose("ISAGENTS", "Kārlis Eglītis");
+    choose("ISKOMANDA", "Siltinātāji");
+    choose("ISNODALA", "Gatavā produkcija");
+    choose("cmbProdukts", "Starpsienas panelis");
+    choose("ISZQDARBI", "Iepakošana");
+    click("BtSave");
+  }
+
   /// An open record of Jānis Liepa's team on the first work of product 111.
   Key openRecord(const QString& start) {
     return insert("O_ZQ_TIME", {{"ISAGENTS", 121},

@@ -198,13 +198,7 @@ TEST_F(TimeRecordsLikeTheJoin, ListsOrdersAndReturnsToTheSavedRecordAsTheJoinDid
 
   // In a list ordered by the names, the saved record becomes current wherever it falls.
   clickTitle("grdZQ_O_TIME", "Darbinieks");
-  click("BtNew");
-  choose("ISAGENTS", "Kārlis Eglītis");
-  choose("ISKOMANDA", "Siltinātāji");
-  choose("ISNODALA", "Gatavā produkcija");
-  choose("cmbProdukts", "Starpsienas panelis");
-  choose("ISZQDARBI", "Iepakošana");
-  click("BtSave");
+  saveNewRecord();
   EXPECT_THAT(messages(), IsEmpty());
   const int current = control<Grid>("grdZQ_O_TIME").currentIndex().row();
   EXPECT_EQ(TimeDataDati->O_TIME.position(), current);

@@ -44,10 +44,12 @@ class TimeRecordsWhileWriting : public TimeRecordsWindow {
     grid().viewport()->grab();
   }
 
-  /// The record at the place of the list as it is now.
-  Record at(double place) {
-    const std::vector<Record> now = listed(order_);
-    return now[static_cast<size_t>(place * static_cast<double>(now.size() - 1))];
+  /// The first record from the place of the list on, as it was made, that is not written yet.
+  Record at(double place) const {
+    auto row =
+        made_.begin() + static_cast<qsizetype>(place * static_cast<double>(made_.size() - 1));
+    while (touched_.contains(row->key())) ++row;
+    return *row;
   }
   void remove(double place) {
     const Key key = at(place).key();
@@ -85,10 +87,10 @@ class TimeRecordsWhileWriting : public TimeRecordsWindow {
   /// Every row of the grid, and what must hold of them against the statement's rows when the list
   /// was made and now: no record twice, none missing that the other seat left alone, none that
   /// the statement never gave, and the rows in the order.
-  void expectTrue(const std::vector<Record>& made) {
+  void expectTrue() {
     std::map<QString, Record> known;
     for (const Record& row : listed(order_)) known.emplace(shown(row), row);
-    for (const Record& row : made) known.emplace(shown(row), row);
+    for (const Record& row : made_) known.emplace(shown(row), row);
     const std::map<QString, qint64> ranks = ranksOf();
 
     std::set<QString> seen;
@@ -100,7 +102,8 @@ class TimeRecordsWhileWriting : public TimeRecordsWindow {
       if (row.section('|', 0, 0).isEmpty()) continue;  // another seat deleted it
       ASSERT_TRUE(seen.insert(row).second) << "twice: " << row.toStdString() << " at " << index;
       // Also a record that another seat moved, as it was and as it is.
-      ASSERT_TRUE(keys.insert(TimeDataDati->O_TIME.row(index).key()).second)
+      const Dataset& list = TimeDataDati->O_TIME;
+      ASSERT_TRUE(keys.insert(list.at(index, list.fields().indexOf("ISN")).toInt()).second)
           << "twice: " << row.toStdString() << " at " << index;
       const auto record = known.find(row);
       ASSERT_NE(record, known.end()) << "not listed: " << row.toStdString() << " at " << index;
@@ -112,7 +115,7 @@ class TimeRecordsWhileWriting : public TimeRecordsWindow {
           << "out of order: " << row.toStdString() << " at " << index;
       previous = place;
     }
-    for (const Record& row : made) {
+    for (const Record& row : made_) {
       if (!touched_.contains(row.key())) {
         EXPECT_TRUE(seen.contains(shown(row))) << "missing: " << shown(row).toStdString();
       }
@@ -132,6 +135,7 @@ class TimeRecordsWhileWriting : public TimeRecordsWindow {
   }
 
   QString order_;
+  std::vector<Record> made_;
   std::set<Key> touched_;
   int added_ = 0;
 };
@@ -152,8 +156,8 @@ TEST_F(TimeRecordsWhileWriting, EveryRowShownIsARecordOfTheListOnceAndNoneUntouc
       touched_.clear();
       restart();
       if (!title.isEmpty()) clickTitle("grdZQ_O_TIME", title);
-      const std::vector<Record> made = listed(order);
-      ASSERT_GE(made.size(), size_t(size) - 10);
+      made_ = listed(order);
+      ASSERT_GT(made_.size(), size_t(size) * 9 / 10);
 
       // Before the last row is looked at: one is deleted near the end, one moved there from the
       // start, and two records are added, one of them after the period.
@@ -166,16 +170,17 @@ TEST_F(TimeRecordsWhileWriting, EveryRowShownIsARecordOfTheListOnceAndNoneUntouc
       remove(0.5);
       move(0.3, 0.6);
       shift(0.4);
+      // The scroll bar dragged to the middle; then written again, and scrolled up from the end.
       const int last = grid().model()->rowCount() - 1;
+      lookAt(last / 2);
+      remove(0.1);
+      move(0.7, 0.15);
+      add(0.15, "03.03.2026");
       for (int row = last; row > 0; row -= 150) {
         lookAt(row);
-        if (row == last) {
-          remove(0.1);
-          move(0.7, 0.15);
-          add(0.15, "03.03.2026");
-        }
+        if (row == last) remove(0.8);
       }
-      expectTrue(made);
+      expectTrue();
       EXPECT_THAT(messages(), IsEmpty());
       if (HasFatalFailure()) return;
     }
@@ -194,13 +199,7 @@ TEST_F(TimeRecordsWhileWriting, AnEmptyListHasItsFieldsInEveryOrderAndANewRecord
     EXPECT_THAT(messages(), IsEmpty()) << title;
   }
   clickTitle("grdZQ_O_TIME", "Darbinieks");
-  click("BtNew");
-  choose("ISAGENTS", "Kārlis Eglītis");
-  choose("ISKOMANDA", "Siltinātāji");
-  choose("ISNODALA", "Gatavā produkcija");
-  choose("cmbProdukts", "Starpsienas panelis");
-  choose("ISZQDARBI", "Iepakošana");
-  click("BtSave");
+  saveNewRecord();
   EXPECT_THAT(messages(), IsEmpty());
   EXPECT_EQ(stored("SELECT COUNT(*) FROM O_ZQ_TIME")[0], "145");
 }
