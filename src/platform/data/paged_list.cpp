@@ -17,12 +17,7 @@ PagedList::PagedList(Connection& db, Statement statement)
 
 PagedList::PagedList(Connection& db, Statement statement, QString partColumn, const Rank& rank)
     : db_(db), statement_(std::move(statement)), partColumn_(std::move(partColumn)) {
-  for (Query rows = db_.query(
-           "SELECT " + partColumn_ + ", COUNT(*) " + statement_.from + " GROUP BY " + partColumn_,
-           statement_.params);
-       rows.next();) {
-    parts_.push_back({.value = rows.at(0), .count = rows.at(1).toInt()});
-  }
+  parts_ = countParts();
   std::ranges::sort(parts_, [&](const Part& one, const Part& other) {
     const qint64 oneRank = rank(one.value);
     const qint64 otherRank = rank(other.value);
@@ -40,11 +35,36 @@ PagedList::PagedList(Connection& db, Statement statement, QString partColumn, co
   if (rows == 0) readRows({}, {}, 0, 1);  // an empty list has its fields all the same
 }
 
+std::vector<PagedList::Part> PagedList::countParts() {
+  const auto count = [this](const QString& from) {
+    std::vector<Part> parts;
+    for (Query rows =
+             db_.query("SELECT " + partColumn_ + ", COUNT(*) " + from + " GROUP BY " + partColumn_,
+                       statement_.params);
+         rows.next();) {
+      parts.push_back({.value = rows.at(0), .count = rows.at(1).toInt()});
+    }
+    return parts;
+  };
+  if (statement_.countedFrom.isEmpty()) return count(statement_.from);
+  std::vector<Part> parts = count(statement_.countedFrom);
+  for (const Part& failing : count(statement_.failingFrom)) {
+    const auto part = std::ranges::find(parts, failing.value, &Part::value);
+    if (part != parts.end()) part->count -= failing.count;
+  }
+  std::erase_if(parts, [](const Part& part) { return part.count <= 0; });
+  return parts;
+}
+
 int PagedList::count() {
   if (!counted_) {
-    const Record counted = db_.row(
-        "SELECT COUNT(*), MAX(" + statement_.key + ") " + statement_.from, statement_.params);
-    counted_ = {.rows = counted.at(0).toInt(), .highest = counted.at(1).toInt()};
+    const bool all = statement_.countedFrom.isEmpty();
+    // The highest key of all rows is no less than that of those that pass.
+    const Record counted = db_.row("SELECT COUNT(*), MAX(" + statement_.key + ") " +
+                                       (all ? statement_.from : statement_.countedFrom),
+                                   statement_.params);
+    const int failing = all ? 0 : countOf(statement_.failingFrom, {}, {});
+    counted_ = {.rows = counted.at(0).toInt() - failing, .highest = counted.at(1).toInt()};
   }
   return counted_->rows;
 }

@@ -28,6 +28,11 @@ class PagedList {
     /// joins, which the database does not reorder. Empty when `from` is read so.
     QString fromAlongKey;
     Params params;
+    /// For counting, when `from` has a condition that almost every row passes and that costs more
+    /// than reading the few that fail it: the rows without that condition, and those of them that
+    /// fail it. Empty to count `from` itself.
+    QString countedFrom;
+    QString failingFrom;
     /// The column that tells the rows apart and orders them, such as "O_ZQ_TIME.ISN".
     QString key;
   };
@@ -89,6 +94,8 @@ class PagedList {
   const QString& alongKey() const;
   /// The `most` rows below the limit and not below `low`, in the order of the key.
   std::vector<std::vector<Value>> readBefore(Key low, Key limit, int most);
+  /// The rows of each value of the column, as COUNT(*) and the column's value.
+  std::vector<Part> countParts();
   /// The rows that pass the condition.
   int countOf(const QString& from, const QString& condition, Params params);
   QString partCondition(const Part& part, Params& params) const;
