@@ -71,7 +71,7 @@ QString StartsOutside(const TimeSelection& selection) {
   if (selection.from) outside << "O_ZQ_TIME.TIME_START < :OUTSIDE_NO";
   if (selection.to) outside << "O_ZQ_TIME.TIME_START >= :OUTSIDE_LIDZ";
   if (outside.isEmpty()) return {};
-  return " AND (" + outside.join(" OR ") + " OR O_ZQ_TIME.TIME_START IS NULL)";
+  return "(" + outside.join(" OR ") + " OR O_ZQ_TIME.TIME_START IS NULL)";
 }
 
 Params OutsideParams(const TimeSelection& selection) {
@@ -89,7 +89,7 @@ bool FewStartOutside(const TimeSelection& selection) {
   const QString outside = StartsOutside(selection);
   return !outside.isEmpty() &&
          Db().value("SELECT COUNT(*) FROM (SELECT FIRST " + QString::number(kFew) +
-                        " 1 OUTSIDE FROM O_ZQ_TIME WHERE 1 = 1" + outside + ")",
+                        " 1 OUTSIDE FROM O_ZQ_TIME WHERE " + outside + ")",
                     OutsideParams(selection))
                  .toInt() < kFew;
 }
@@ -268,7 +268,7 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   if (FewStartOutside(selection)) {
     const QString all = kTimeRecordTables + chosen.text() + kNamedRecords;
     records.countedFrom = all;
-    records.failingFrom = all + StartsOutside(selection);
+    records.failingFrom = all + " AND " + StartsOutside(selection);
     const Params outside = OutsideParams(selection);
     records.params.insert(records.params.end(), outside.begin(), outside.end());
   }
