@@ -64,27 +64,34 @@ bool NamesAreKeptByTheDatabase() {
   return true;
 }
 
-/// Whether every record starts within the period of the selection. Such a period, as the one that
-/// a seat starts with, is no condition, which half a million records would be checked against for
-/// nothing; the index of the starts answers at once.
-bool HoldsEveryStart(const TimeSelection& selection) {
-  if (!selection.from && !selection.to) return true;
-  QStringList outside{"TIME_START IS NULL"};
+/// The records that start outside the period of the selection, or have no start, by the index of
+/// the starts; empty when the selection has no period.
+QString StartsOutside(const TimeSelection& selection) {
+  QStringList outside;
+  if (selection.from) outside << "O_ZQ_TIME.TIME_START < :OUTSIDE_NO";
+  if (selection.to) outside << "O_ZQ_TIME.TIME_START >= :OUTSIDE_LIDZ";
+  if (outside.isEmpty()) return {};
+  return "(" + outside.join(" OR ") + " OR O_ZQ_TIME.TIME_START IS NULL)";
+}
+
+Params OutsideParams(const TimeSelection& selection) {
   Params params;
-  if (selection.from) {
-    outside << "TIME_START < :NO";
-    params.push_back({"NO", DayOf(*selection.from)});
-  }
-  if (selection.to) {
-    outside << "TIME_START >= :LIDZ";
-    params.push_back({"LIDZ", DayOf(*selection.to) + Days{1}});
-  }
-  return Db().value(
-                 "SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS "
-                 "(SELECT 1 FROM O_ZQ_TIME WHERE " +
-                     outside.join(" OR ") + ")",
-                 params)
-             .toInt() == 0;
+  if (selection.from) params.push_back({"OUTSIDE_NO", DayOf(*selection.from)});
+  if (selection.to) params.push_back({"OUTSIDE_LIDZ", DayOf(*selection.to) + Days{1}});
+  return params;
+}
+
+/// Whether so few records start outside the period that its rows are counted quicker as all the
+/// records less those: as for the period that a seat starts with, which holds almost every record
+/// and costs a comparison of each.
+bool FewStartOutside(const TimeSelection& selection) {
+  constexpr int kFew = 1000;
+  const QString outside = StartsOutside(selection);
+  return !outside.isEmpty() &&
+         Db().value("SELECT COUNT(*) FROM (SELECT FIRST " + QString::number(kFew) +
+                        " 1 OUTSIDE FROM O_ZQ_TIME WHERE " + outside + ")",
+                    OutsideParams(selection))
+                 .toInt() < kFew;
 }
 
 /// The tables of the names, by TimeRecordNames::Table.
@@ -204,14 +211,20 @@ TTimeDataDati::TTimeDataDati(QObject* owner)
 }
 
 void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QString& order) {
+  // The chosen keys, alone and with the period.
+  const auto chooseKeys = [&](Conditions& conditions) {
+    conditions.key("O_ZQ_TIME.ISAGENTS", selection.worker, selection.allWorkers);
+    conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
+    conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
+    conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
+  };
+  Conditions chosen;
+  chooseKeys(chosen);
   Conditions conditions;
-  if (!HoldsEveryStart(selection)) {
-    conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to, true);
-  }
-  conditions.key("O_ZQ_TIME.ISAGENTS", selection.worker, selection.allWorkers);
-  conditions.key("O_ZQ_TIME.ISKOMANDA", selection.team, selection.allTeams);
-  conditions.key("O_ZQ_TIME.ISNODALA", selection.station, selection.allStations);
-  conditions.key("O_ZQ_TIME.ISZQDARBI", selection.work, selection.allWorks);
+  // A long period, as the one that a seat starts with, is compared without the index of the
+  // starts, from which the database would otherwise drive the whole join.
+  conditions.period("O_ZQ_TIME.TIME_START", selection.from, selection.to, true);
+  chooseKeys(conditions);
   const QString plain = QString{order}.remove(QRegularExpression{" COLLATE LV$"}).trimmed();
   const auto byName = std::ranges::find_if(kNameOrders, [&](const NameOrder& name) {
     return plain.compare(name.order, Qt::CaseInsensitive) == 0;
@@ -247,11 +260,18 @@ void TTimeDataDati::openTimeRecords(const TimeSelection& selection, const QStrin
   // Half a million records are read a stretch at a time, in the order of their keys or in parts
   // by the names; an order by the records' own columns is the statement's.
   const QString narrowed = conditions.text() + kNamedRecords;
-  const PagedList::Statement records{.columns = kTimeRecordColumns,
-                                     .from = kTimeRecordTables + narrowed,
-                                     .fromAlongKey = kTimeRecordsAlongKey + narrowed,
-                                     .params = conditions.params(),
-                                     .key = "O_ZQ_TIME.ISN"};
+  PagedList::Statement records{.columns = kTimeRecordColumns,
+                               .from = kTimeRecordTables + narrowed,
+                               .fromAlongKey = kTimeRecordsAlongKey + narrowed,
+                               .params = conditions.params(),
+                               .key = "O_ZQ_TIME.ISN"};
+  if (FewStartOutside(selection)) {
+    const QString all = kTimeRecordTables + chosen.text() + kNamedRecords;
+    records.countedFrom = all;
+    records.failingFrom = all + " AND " + StartsOutside(selection);
+    const Params outside = OutsideParams(selection);
+    records.params.insert(records.params.end(), outside.begin(), outside.end());
+  }
   if (byNames) {
     O_TIME.open(PagedList{Db(), records, byName->keyColumn,
                           [this, table = byName->table](const Value& key) {

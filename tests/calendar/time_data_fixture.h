@@ -29,6 +29,47 @@ class TimeRecordsWindow : public WindowTest {
     click("BtFiltrs");
   }
 
+  /// The list as the one statement of all the names' tables gives it, in the order, with the period
+  /// that a seat starts with: each record's ISN, its worker's, team's and work's keys, SORTED (the
+  /// order's value), and the six columns of the grid.
+  static std::vector<Record> listed(const QString& order) {
+    return Db().rows(
+        "SELECT O_ZQ_TIME.ISN, O_ZQ_TIME.ISAGENTS, O_ZQ_TIME.ISKOMANDA, O_ZQ_TIME.ISZQDARBI, " +
+        order +
+        " SORTED, N_AGENTS.GNOS AGENTS, IIF(O_ZQ_TIME.ISKOMANDA >= 2, N_KOMANDA.GNOS, "
+        "'Individ.') KOMANDA, N_KLPREC.GNOS DARBS, N_PRODUKTS.GNOS PRODUKTS, "
+        "O_ZQ_TIME.TIME_START, O_ZQ_TIME.TIME_END "
+        "FROM O_ZQ_TIME, N_AGENTS, N_AGENTS N_KOMANDA, N_DEPART, O_ZQ_DARBI, N_KLPREC, "
+        "N_KLPREC N_PRODUKTS, O_ZQ_PRODUKTS "
+        "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN AND N_KOMANDA.ISN = O_ZQ_TIME.ISKOMANDA "
+        "AND O_ZQ_TIME.ISNODALA = N_DEPART.ISN AND O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI "
+        "AND O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = O_ZQ_PRODUKTS.ISN "
+        "AND N_PRODUKTS.ISN = O_ZQ_PRODUKTS.ISPRODUKTS "
+        "AND O_ZQ_TIME.TIME_START BETWEEN '21.06.1900' AND '21.06.3000' "
+        "ORDER BY " +
+        order + ", O_ZQ_TIME.ISN");
+  }
+  /// A row of listed() as the grid shows it.
+  static QString shown(const Record& row) {
+    QStringList cells;
+    for (const char* field : {"AGENTS", "KOMANDA", "DARBS", "PRODUKTS"})
+      cells << row[field].toText();
+    for (const char* field : {"TIME_START", "TIME_END"})
+      cells << row[field].format("dd.MM.yyyy H:mm:ss");
+    return cells.join('|');
+  }
+
+  /// Saves a new record of Kārlis Eglītis in the team "Siltinātāji", packing a partition panel.
+  void saveNewRecord() {
+    click("BtNew");
+    choose("ISAGENTS", "Kārlis Eglītis");
+    choose("ISKOMANDA", "Siltinātāji");
+    choose("ISNODALA", "Gatavā produkcija");
+    choose("cmbProdukts", "Starpsienas panelis");
+    choose("ISZQDARBI", "Iepakošana");
+    click("BtSave");
+  }
+
   /// An open record of Jānis Liepa's team on the first work of product 111.
   Key openRecord(const QString& start) {
     return insert("O_ZQ_TIME", {{"ISAGENTS", 121},

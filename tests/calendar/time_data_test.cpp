@@ -156,22 +156,7 @@ class TimeRecordsLikeTheJoin : public TimeRecordsWindow {
   /// The grid's rows as the joined statement lists them in the order.
   static QStringList joined(const QString& order) {
     QStringList rows;
-    for (const Record& row : Db().query(
-             "SELECT N_AGENTS.GNOS, IIF(O_ZQ_TIME.ISKOMANDA >= 2, N_KOMANDA.GNOS, 'Individ.'), "
-             "N_KLPREC.GNOS, N_PRODUKTS.GNOS, O_ZQ_TIME.TIME_START, O_ZQ_TIME.TIME_END "
-             "FROM O_ZQ_TIME, N_AGENTS, N_AGENTS N_KOMANDA, N_DEPART, O_ZQ_DARBI, N_KLPREC, "
-             "N_KLPREC N_PRODUKTS, O_ZQ_PRODUKTS "
-             "WHERE O_ZQ_TIME.ISAGENTS = N_AGENTS.ISN AND N_KOMANDA.ISN = O_ZQ_TIME.ISKOMANDA "
-             "AND O_ZQ_TIME.ISNODALA = N_DEPART.ISN AND O_ZQ_DARBI.ISN = O_ZQ_TIME.ISZQDARBI "
-             "AND O_ZQ_DARBI.ISPRECE = N_KLPREC.ISN AND O_ZQ_DARBI.ISZQPRODUKTS = "
-             "O_ZQ_PRODUKTS.ISN "
-             "AND N_PRODUKTS.ISN = O_ZQ_PRODUKTS.ISPRODUKTS ORDER BY " +
-             order)) {
-      QStringList cells;
-      for (size_t column = 0; column < 6; ++column)
-        cells << row.at(column).format(column < 4 ? QString{} : "dd.MM.yyyy H:mm:ss");
-      rows << cells.join('|');
-    }
+    for (const Record& row : listed(order)) rows << shown(row);
     return rows;
   }
 
@@ -213,13 +198,7 @@ TEST_F(TimeRecordsLikeTheJoin, ListsOrdersAndReturnsToTheSavedRecordAsTheJoinDid
 
   // In a list ordered by the names, the saved record becomes current wherever it falls.
   clickTitle("grdZQ_O_TIME", "Darbinieks");
-  click("BtNew");
-  choose("ISAGENTS", "Kārlis Eglītis");
-  choose("ISKOMANDA", "Siltinātāji");
-  choose("ISNODALA", "Gatavā produkcija");
-  choose("cmbProdukts", "Starpsienas panelis");
-  choose("ISZQDARBI", "Iepakošana");
-  click("BtSave");
+  saveNewRecord();
   EXPECT_THAT(messages(), IsEmpty());
   const int current = control<Grid>("grdZQ_O_TIME").currentIndex().row();
   EXPECT_EQ(TimeDataDati->O_TIME.position(), current);

@@ -1,5 +1,7 @@
 #include "platform/data/paged_list.h"
 
+#include <set>
+
 #include "platform/data/dataset.h"
 #include "platform/db/unit_of_work.h"
 #include "support/shop_test.h"
@@ -78,6 +80,55 @@ TEST_F(PagedWorkers, EveryStretchReadsTheRowsThatTheWholeStatementGivesThere) {
     expectRows(keys, 5900, 6100);
     EXPECT_FALSE(data.locate(1));
     expectRows(keys, 0, last + 1);
+  }
+}
+
+TEST_F(PagedWorkers, AnotherSeatsWritesBetweenTheStretchesShiftNoRow) {
+  for (const bool inGroups : {false, true}) {
+    SCOPED_TRACE(inGroups ? "in groups" : "by key");
+    data.open(list(inGroups));
+    const std::vector<Key> made = KeysInOrder(inGroups);
+    std::set<Key> written;
+    // The first row from the place on that is not written yet is deleted, or moved into the
+    // first group.
+    const auto write = [&](double place, bool move) {
+      auto key = made.begin() + static_cast<qsizetype>(place * static_cast<double>(made.size()));
+      while (written.contains(*key)) ++key;
+      written.insert(*key);
+      if (move) {
+        otherSeat().update("N_AGENTS", *key, {{"KODS", "3"}});
+      } else {
+        otherSeat().remove("N_AGENTS", *key);
+      }
+    };
+
+    data.fetchAll();
+    data.moveTo(data.rowCount() - 1);
+    write(0.5, false);
+    write(0.45, true);
+    write(0.05, true);
+    data.row(data.rowCount() / 2);
+    write(0.3, false);
+    write(0.7, true);
+    write(0.55, false);
+    for (int row = data.rowCount() - 1; row >= 0; row -= 1000) data.row(row);
+
+    // Each row once, in the order of the values that it was read with, and none lost that stayed.
+    std::set<Key> seen;
+    std::optional<std::pair<qint64, Key>> previous;
+    for (int index = 0; index < data.rowCount(); ++index) {
+      const Record row = data.row(index);
+      if (row["ISN"].isNull()) continue;  // deleted
+      ASSERT_TRUE(seen.insert(row.key()).second) << index;
+      const std::pair place{inGroups ? RankOf(row["KODS"]) : 0, row.key()};
+      ASSERT_TRUE(!previous || *previous < place) << index;
+      previous = place;
+    }
+    for (const Key key : made) {
+      if (!written.contains(key)) {
+        ASSERT_TRUE(seen.contains(key)) << key;
+      }
+    }
   }
 }
 

@@ -43,7 +43,7 @@ void Dataset::open(PagedList list) {
     } else {
       fetchPage(kRowsPerFetch);
     }
-    if (!fields_) setFields(pages_->fields());
+    learnFields();
   });
 }
 
@@ -73,6 +73,7 @@ void Dataset::replace(const std::function<void()>& fill) {
     fields_.reset();
     blank_ = {};
     store_.reset(0);
+    heldKeys_.clear();
     count_ = 0;
     position_ = -1;
   };
@@ -150,29 +151,30 @@ void Dataset::fetch(size_t most) {
   finish.dismiss();
 }
 
-void Dataset::take(Query& query, size_t index) {
-  if (!fields_) {
-    const size_t rows = store_.size();  // none of them held yet
-    setFields(query.fields());
-    store_.resize(rows);
-  }
-  std::vector<Value> values(storedColumns());
-  for (size_t column = 0; column < values.size(); ++column) {
-    if (!query.isNull(column)) values[column] = query.at(column);
-  }
+void Dataset::learnFields() {
+  if (fields_) return;
+  const size_t rows = store_.size();  // none of them held yet
+  setFields(pages_->fields());
+  store_.resize(rows);
+}
+
+void Dataset::put(size_t index, const std::vector<Value>& values) {
+  learnFields();
   if (index >= store_.size()) store_.resize(index + 1);
   store_.put(index, values);
+  if (const Value& key = values[fields_->indexOf("ISN")]; !key.isNull()) {
+    heldKeys_.insert(key.toInt());
+  }
 }
 
 void Dataset::fetchPage(size_t most) {
   const size_t first = store_.size();
-  const std::optional<Key> before =
-      first > 0 ? std::optional{store_.at(first - 1, fields_->indexOf("ISN")).toInt()}
-                : std::nullopt;
   const int wanted = static_cast<int>(std::min(most, kRowsPerFetch));
-  pages_->read(static_cast<int>(first), wanted, before, std::nullopt,
-               [&](Query& query) { take(query, store_.size()); });
-  const auto read = static_cast<int>(store_.size() - first);
+  PagedList::Stretch next{.first = static_cast<int>(first), .places = wanted, .aboveGap = wanted};
+  if (first > 0) next.below = store_.at(first - 1, fields_->indexOf("ISN")).toInt();
+  const std::vector<std::vector<Value>> rows = pages_->read(next).values;
+  for (const std::vector<Value>& values : rows) put(store_.size(), values);
+  const auto read = static_cast<int>(rows.size());
   morePages_ = read == wanted;
   if (whenRead_ && read > 0) whenRead_(static_cast<int>(first), read);
 }
@@ -181,7 +183,7 @@ void Dataset::countPages() {
   morePages_ = false;
   const int rows = pages_->count();
   if (rows <= count_) return;
-  emit aboutToAddRows(rows - count_);
+  emit aboutToAddRows(count_, rows - count_);
   sizeTo(rows);
   emit rowsAdded();
 }
@@ -191,34 +193,87 @@ void Dataset::sizeTo(int rows) {
   count_ = rows;
 }
 
-void Dataset::hold(int index) const {
+void Dataset::hold(int index, std::optional<Key> from) const {
   if (!pages_ || store_.holds(static_cast<size_t>(index))) return;
-  // The stretch of unread rows around the row, within its block of the store.
+  // The unread places around the row, within its block of the store and its segment of the list.
+  const auto [segmentFirst, segmentLast] = pages_->segmentOf(index);
+  const int segmentEnd = std::min(segmentLast, count_);
   constexpr int block = RowStore::kBlockRows;
+  const int low = std::max(index / block * block, segmentFirst);
+  const int high = std::min((index / block + 1) * block, segmentEnd);
+  const auto held = [this](int row) { return store_.holds(static_cast<size_t>(row)); };
   int first = index;
-  while (first > index / block * block && !store_.holds(static_cast<size_t>(first - 1))) --first;
+  while (!from && first > low && !held(first - 1)) --first;
   int end = index + 1;
-  while (end < std::min((index / block + 1) * block, count_) &&
-         !store_.holds(static_cast<size_t>(end)))
-    ++end;
-  const auto keyAt = [this](int row) -> std::optional<Key> {
-    if (row < 0 || row >= count_ || !store_.holds(static_cast<size_t>(row))) return std::nullopt;
-    return store_.at(static_cast<size_t>(row), fields_->indexOf("ISN")).toInt();
+  while (end < high && !held(end)) ++end;
+
+  // Anchored to the keys of the nearest rows held on either side, and to the unread places
+  // between, so that what other seats have deleted, changed or moved since the count shifts no row
+  // that is read now. A place left empty is no anchor: the rows beside it were all read.
+  PagedList::Stretch stretch{.first = first, .places = end - first};
+  const size_t column = fields_ ? fields_->indexOf("ISN") : 0;
+  const auto keyAt = [&](qint64 row) -> std::optional<Key> {
+    const Value key = store_.at(static_cast<size_t>(row), column);
+    return key.isNull() ? std::nullopt : std::optional{key.toInt()};
   };
+  if (from) {
+    stretch.below = *from - 1;
+  } else {
+    const auto limit = static_cast<size_t>(segmentFirst);
+    for (auto place = static_cast<qint64>(first); !stretch.below;) {
+      const qint64 below = store_.heldBefore(static_cast<size_t>(place), limit);
+      stretch.belowGap += static_cast<int>(place - below - 1);
+      if (below < segmentFirst) break;
+      stretch.below = keyAt(below);
+      place = below;
+    }
+  }
+  const auto limit = static_cast<size_t>(segmentEnd);
+  for (auto place = static_cast<size_t>(end); !stretch.above;) {
+    const size_t above = store_.heldFrom(place, limit);
+    stretch.aboveGap += static_cast<int>(above - place);
+    if (above >= limit) break;
+    stretch.above = keyAt(static_cast<qint64>(above));
+    place = above + 1;
+  }
+
   auto* self = const_cast<Dataset*>(this);  // reading what is shown changes nothing a caller sees
-  int next = first;
-  pages_->read(first, end - first, keyAt(first - 1), keyAt(end),
-               [&](Query& query) { self->take(query, static_cast<size_t>(next++)); });
-  // Rows that another seat deleted since the count stay empty until the list is opened again.
+  std::vector<std::vector<Value>> rows;
+  const PagedList::Rows read = pages_->read(stretch);
+  self->learnFields();
+  // A row that another seat has moved here from a part of the list that is held stays there.
+  for (const std::vector<Value>& values : read.values) {
+    if (!heldKeys_.contains(values[fields_->indexOf("ISN")].toInt())) rows.push_back(values);
+  }
+  const auto taken = static_cast<int>(rows.size());
+  if (taken > stretch.places) {
+    self->insertRows(end, taken - stretch.places);
+    end = first + taken;
+  }
+  // Places that rows deleted since the count leave stay empty until the list is opened again.
+  const int start = read.atEnd ? end - taken : first;
   const std::vector<Value> none(store_.columns());
-  for (int row = next; row < end; ++row) store_.put(static_cast<size_t>(row), none);
+  for (int row = first; row < end; ++row) {
+    const int at = row - start;
+    self->put(static_cast<size_t>(row),
+              at >= 0 && at < taken ? rows[static_cast<size_t>(at)] : none);
+  }
   if (whenRead_) whenRead_(first, end - first);
+}
+
+void Dataset::insertRows(int first, int count) {
+  emit aboutToAddRows(first, count);
+  store_.insert(static_cast<size_t>(first), static_cast<size_t>(count));
+  count_ += count;
+  if (position_ >= first) position_ += count;
+  pages_->grow(first - 1, count);
+  emit rowsAdded();
 }
 
 void Dataset::addFetched() {
   const int fetched = static_cast<int>(store_.size()) - count_;
   if (fetched == 0) return;
-  emit aboutToAddRows(fetched);
+  emit aboutToAddRows(count_, fetched);
   count_ += fetched;
   emit rowsAdded();
 }
@@ -303,9 +358,19 @@ bool Dataset::locate(Key key) {
   if (pages_) {
     const int found = pages_->find(key);
     countPages();
-    if (found < 0 || found >= count_ || at(found, column).toInt() != key) return false;
-    moveTo(found);
-    return true;
+    if (found < 0 || found >= count_) return false;
+    hold(found, key);
+    // Where other seats have moved rows since the list was counted, the row stands near the place.
+    for (int distance = 0; distance < static_cast<int>(kRowsPerFetch); ++distance) {
+      for (const int index : {found - distance, found + distance}) {
+        if (index >= 0 && index < count_ && store_.holds(static_cast<size_t>(index)) &&
+            store_.at(static_cast<size_t>(index), column).toInt() == key) {
+          moveTo(index);
+          return true;
+        }
+      }
+    }
+    return false;
   }
   // Reads the store's cells, and makes no record of the rows that it passes.
   for (size_t index = 0;; ++index) {

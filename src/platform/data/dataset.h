@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "platform/data/paged_list.h"
 #include "platform/data/row_store.h"
@@ -19,6 +20,9 @@
 ///
 /// A long list opened as a PagedList is read a stretch at a time from wherever it is looked at:
 /// going to its last row, or to the row of a key, counts its rows and reads only the stretch there.
+/// Each stretch is anchored to the rows held beside it. Until the list is opened again, a row that
+/// another seat deleted leaves its place empty, rows moved into a stretch make the list longer
+/// there, and a row moved away from where it is held stays there.
 class Dataset : public QObject {
   Q_OBJECT
 
@@ -115,7 +119,9 @@ class Dataset : public QObject {
   void aboutToReset();
   /// The rows, and perhaps the fields, were replaced.
   void reset();
-  void aboutToAddRows(int count);
+  /// Rows come before the row `first`: at the end as more are fetched, or where other seats have
+  /// moved rows into a stretch of a long list.
+  void aboutToAddRows(int first, int count);
   void rowsAdded();
   /// Another row is current, or the current row's values were replaced.
   void currentChanged();
@@ -130,13 +136,18 @@ class Dataset : public QObject {
   void fetch(size_t most);
   /// Reads the next stretch of a paged list that is not counted yet.
   void fetchPage(size_t most);
-  /// Stores the current row of the query at the index.
-  void take(Query& query, size_t index);
+  /// Takes the fields of a paged list from its first reading.
+  void learnFields();
+  /// Holds the values read of a paged list at the index.
+  void put(size_t index, const std::vector<Value>& values);
   /// Counts a paged list, so that the views know all of its rows.
   void countPages();
   void sizeTo(int rows);
-  /// Reads the stretch of a paged list around the row, when it is not held.
-  void hold(int index) const;
+  /// Reads the stretch of a paged list around the row, when it is not held; with `from`, the
+  /// stretch that starts at the row with that key.
+  void hold(int index, std::optional<Key> from = std::nullopt) const;
+  /// Makes room, not held, for rows that other seats have moved into a stretch of a paged list.
+  void insertRows(int first, int count);
   /// Tells the views of the rows fetched since they last heard.
   void addFetched();
   size_t storedColumns() const { return fields_->size() - formulas_.size(); }
@@ -159,6 +170,8 @@ class Dataset : public QObject {
   /// A paged list, whose stretches are read also while the rows are being looked at.
   mutable std::unique_ptr<PagedList> pages_;
   bool morePages_ = false;
+  /// The keys of the rows of a paged list that are held, each at one place.
+  std::unordered_set<Key> heldKeys_;
   std::function<void(int first, int count)> whenRead_;
   std::shared_ptr<const FieldList> fields_;
   Record blank_;

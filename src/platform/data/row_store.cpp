@@ -102,17 +102,54 @@ void RowStore::markUnread(size_t row, size_t column) { tag(row, column) = kUnrea
 
 bool RowStore::isUnread(size_t row, size_t column) const { return tag(row, column) == kUnread; }
 
+void RowStore::copyRow(size_t from, RowStore& other, size_t to) const {
+  other.blockOf(to).held[to % kBlockRows] = true;
+  for (size_t column = 0; column < columns_; ++column) {
+    other.tag(to, column) = tag(from, column);
+    other.cell(to, column) = cell(from, column);
+  }
+}
+
 void RowStore::reorder(const std::vector<uint32_t>& order) {
   RowStore sorted;
   sorted.columns_ = columns_;
   sorted.resize(order.size());
-  for (size_t to = 0; const uint32_t from : order) {
-    sorted.blockOf(to).held[to % kBlockRows] = true;
-    for (size_t column = 0; column < columns_; ++column) {
-      sorted.tag(to, column) = tag(from, column);
-      sorted.cell(to, column) = cell(from, column);
-    }
-    ++to;
-  }
+  for (size_t to = 0; const uint32_t from : order) copyRow(from, sorted, to++);
   blocks_ = std::move(sorted.blocks_);
+}
+
+void RowStore::insert(size_t row, size_t count) {
+  RowStore moved;
+  moved.columns_ = columns_;
+  moved.resize(rows_ + count);
+  for (size_t from = heldFrom(0, rows_); from < rows_; from = heldFrom(from + 1, rows_))
+    copyRow(from, moved, from < row ? from : from + count);
+  blocks_ = std::move(moved.blocks_);
+  rows_ = moved.rows_;
+}
+
+qint64 RowStore::heldBefore(size_t row, size_t limit) const {
+  for (size_t before = row; before > limit;) {
+    const Block& block = blocks_[(before - 1) / kBlockRows];
+    if (block.held.empty()) {
+      before = (before - 1) / kBlockRows * kBlockRows;
+    } else if (block.held[--before % kBlockRows]) {
+      return static_cast<qint64>(before);
+    }
+  }
+  return static_cast<qint64>(limit) - 1;
+}
+
+size_t RowStore::heldFrom(size_t row, size_t limit) const {
+  for (size_t from = row; from < limit;) {
+    const Block& block = blocks_[from / kBlockRows];
+    if (block.held.empty()) {
+      from = (from / kBlockRows + 1) * kBlockRows;
+    } else if (block.held[from % kBlockRows]) {
+      return from;
+    } else {
+      ++from;
+    }
+  }
+  return limit;
 }

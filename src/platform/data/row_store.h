@@ -36,6 +36,13 @@ class RowStore {
   /// Puts the rows in the order of `order`, which names each row once: row i becomes the row
   /// that was order[i]. Every row must be held.
   void reorder(const std::vector<uint32_t>& order);
+  /// Makes room for so many rows, not held, before the row; the rows from it on move down.
+  void insert(size_t row, size_t count);
+  /// The nearest held row before `row` and not before `limit`, or `limit - 1` when there is none.
+  /// Blocks that hold nothing are passed at once.
+  qint64 heldBefore(size_t row, size_t limit) const;
+  /// The nearest held row from `row` on and before `limit`, or `limit` when there is none.
+  size_t heldFrom(size_t row, size_t limit) const;
 
   /// The rows stand in blocks of this many, so that a growing store never copies what it holds
   /// and holds little more than it needs. A block of rows that no one has read is empty.
@@ -50,6 +57,8 @@ class RowStore {
     std::vector<bool> held;
   };
   Block& blockOf(size_t row);
+  /// Copies the held row `from` of this store to the row `to` of the other, keeping the pool.
+  void copyRow(size_t from, RowStore& other, size_t to) const;
 
   qint64 pool(const Value& value);
   uint8_t& tag(size_t row, size_t column) {

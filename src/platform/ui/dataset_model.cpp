@@ -36,7 +36,7 @@ void DatasetModel::setDataset(Dataset& data, std::vector<GridColumn> columns) {
   });
   connect(&data, &Dataset::reset, this, [this] { endResetModel(); });
   connect(&data, &Dataset::aboutToAddRows, this,
-          [this](int count) { beginInsertRows({}, rowCount(), rowCount() + count - 1); });
+          [this](int first, int count) { beginInsertRows({}, first, first + count - 1); });
   connect(&data, &Dataset::rowsAdded, this, [this] { endInsertRows(); });
 }
 
