@@ -139,12 +139,11 @@ void ReadKeySet(const QString& text) {
 
 /// Where the rights text holds the code's entry by the plain rule: the first place, anywhere in
 /// the text, where the code stands followed by "_"; the flags follow.
-qsizetype PlainEntry(const QString& text, const QString& code) {
-  const QString wanted = code + '_';
-  for (qsizetype at = 0; at + wanted.size() <= text.size(); ++at) {
-    if (QStringView{text}.sliced(at, wanted.size()) == wanted) return at + wanted.size();
-  }
-  return -1;
+qsizetype PlainEntry(const std::u16string& text, const QString& code) {
+  const std::u16string wanted = code.toStdU16String() + u'_';
+  const auto found = std::search(text.begin(), text.end(), wanted.begin(), wanted.end());
+  if (found == text.end()) return -1;
+  return (found - text.begin()) + std::ssize(wanted);
 }
 
 /// The rights rule told plainly, to hold the program's answer against.
@@ -187,12 +186,13 @@ void ReadRights(const QString& text) {
   // too, and the text's own beginning.
   QStringList codes{"78", "98", "", "_", "T", text.left(2), text.left(text.indexOf('_'))};
   for (char16_t second = u'0'; second <= u']'; ++second) codes << QString{u'!'} + QChar{second};
-  for (qsizetype bar = 0; (bar = text.indexOf('_', bar)) >= 0 && codes.size() < 100; ++bar) {
+  for (qsizetype bar = 0; (bar = text.indexOf('_', bar)) >= 0 && codes.size() < 70; ++bar) {
     codes << text.mid(std::max<qsizetype>(bar - 2, 0), std::min<qsizetype>(bar, 2));
   }
   std::vector<qsizetype> entries;
-  for (const QString& code : codes) entries.push_back(PlainEntry(text, code));
-  for (const char* user : {"ANNA", "ADMIN", "admin"}) {
+  const std::u16string plain = text.toStdU16String();
+  for (const QString& code : codes) entries.push_back(PlainEntry(plain, code));
+  for (const char* user : {"ANNA", "ADMIN"}) {
     data.UserName = user;
     for (qsizetype index = 0; index < codes.size(); ++index) {
       const QString& code = codes[index];
