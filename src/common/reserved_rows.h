@@ -6,8 +6,13 @@
 /// or deletes it.
 inline constexpr Key kReservedRow = 1;
 
-/// Makes sure that the list has its reserved row. A failed insert is reported, not thrown.
-void PievienoNav(Connection& db, const QString& table);
+/// What becomes of a reserved row that cannot be written: the program that finds one missing
+/// reports it and goes on; a new database is not made without them.
+enum class ReservedRowFailure { Told, Thrown };
+
+/// Makes sure that the list has its reserved row.
+void PievienoNav(Connection& db, const QString& table,
+                 ReservedRowFailure failure = ReservedRowFailure::Told);
 
 /// PievienoNav for all the lookup lists of a new database.
-void CreateReservedRecords(Connection& db);
+void CreateReservedRecords(Connection& db, ReservedRowFailure failure = ReservedRowFailure::Told);

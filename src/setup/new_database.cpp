@@ -34,19 +34,43 @@ bool Opens(const QString& path) {
 
 bool Exists(const QString& path) { return IsLocal(path) ? QFile::exists(path) : Opens(path); }
 
+/// A half-made shop would refuse the retry: it goes, as if it had not been begun.
+void DropHalfMade(const QString& path) {
+  MainFormDati->fdcPRECES.close();
+  Db().close();
+  try {
+    Connection db;
+    db.open(path, MainFormDati->ServerAccount);
+    db.drop();
+  } catch (const Error&) {
+    // Nothing was made, or what was cannot go: the first failure is the one to tell.
+  }
+}
+
 }  // namespace
 
-void CreateShopDatabase(const QString& path, Encoding encoding) {
+void CreateShopDatabase(const QString& path, Encoding encoding, const std::function<void()>& fill) {
   if (Exists(path)) throw Error{"Fails jau ir, to nepārraksta: " + path};
   // The second one first: where it cannot be made, no half-made shop is left to refuse a retry.
   const QString second = PrecesFreePathOf(path);
   if (!Exists(second)) Create(second, encoding, {"second_database"});
 
-  Create(path, encoding,
-         {"schema_system", "schema_lists", "schema_production", "schema_stock", "schema_keys"});
-  MainFormDati->open(path);  // loading the settings makes their rows, and the reserved ones
-  PievienoNav(Db(), "N_ZQ_STADIJA");
-  RunScript(Db(), "starting_rows");
+  try {
+    Create(path, encoding,
+           {"schema_system", "schema_lists", "schema_production", "schema_stock", "schema_keys"});
+    {
+      Connection db;
+      db.open(path, MainFormDati->ServerAccount);
+      CreateReservedRecords(db, ReservedRowFailure::Thrown);
+      PievienoNav(db, "N_ZQ_STADIJA", ReservedRowFailure::Thrown);
+    }
+    MainFormDati->open(path);  // loading the settings makes their rows
+    RunScript(Db(), "starting_rows");
+    if (fill) fill();
+  } catch (const Error&) {
+    DropHalfMade(path);
+    throw;
+  }
 }
 
 void LoadSampleShop() {

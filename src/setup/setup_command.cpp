@@ -55,11 +55,12 @@ void AddToLoginList(const QString& name, const QString& path) {
 
 QString Create(const QString& path, const QCommandLineParser& line) {
   if (line.isSet("name")) CheckListName(line.value("name"));
-  CreateShopDatabase(path);
-  if (line.isSet("sample")) LoadSampleShop();
-  if (line.isSet("company")) {
-    Db().execute("UPDATE N_ISI SET ISIORGNOS = :NAME", {{"NAME", line.value("company")}});
-  }
+  CreateShopDatabase(path, Encoding::Utf8, [&line] {
+    if (line.isSet("sample")) LoadSampleShop();
+    if (line.isSet("company")) {
+      Db().execute("UPDATE N_ISI SET ISIORGNOS = :NAME", {{"NAME", line.value("company")}});
+    }
+  });
   if (line.isSet("name")) AddToLoginList(line.value("name"), path);
   return "Izveidota datu bāze " + path + '\n';
 }

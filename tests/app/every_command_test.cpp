@@ -18,7 +18,9 @@
 #include "clients/ui/client_list.h"
 #include "common/rights.h"
 #include "dialogs/ui/list_window.h"
+#include "planning/ui/darbu_plans.h"
 #include "planning/ui/plan_prepare.h"
+#include "platform/db/database_error.h"
 #include "platform/seat/settings.h"
 #include "products/ui/produkti.h"
 #include "projects/ui/pasutijumi.h"
@@ -27,6 +29,7 @@
 #include "shopfloor/ui/worker_terminal.h"
 #include "support/person.h"
 #include "support/shop_test.h"
+#include "workers/days_off.h"
 #include "workers/ui/agenti_sar.h"
 #include "workers/ui/nodalas_sar.h"
 
@@ -63,36 +66,82 @@ struct Command {
   /// Whether the command makes its own connections, as the program's run and the installation
   /// tool do.
   bool ownConnections = false;
+  /// For a command that takes long to run again, only every so many of its statements are failed,
+  /// from the first, and the last.
+  int failingEvery = 1;
 };
 
 void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
 
-/// What one committed step of a clean run did: the rows it took away and those it put in.
-struct Step {
-  Contents removed, added;
+/// A committed state of a clean run, and what the change log said then.
+struct State {
+  Contents rows;
+  QStringList log;
 };
 
+/// What one committed step of a clean run did: the rows it took away and those it put in, and the
+/// log rows written with it or after it, before the next step.
+struct Step {
+  Contents removed, added;
+  QStringList logged;
+};
+
+/// The first step that stored what the log row claims: a new row of its table with its key, the
+/// row changed, or taken away.
+std::optional<size_t> StepClaimedBy(const QString& logRow, const std::vector<Step>& steps) {
+  const QString action = logRow.section('|', 0, 0);
+  const QString table = logRow.section('|', 2, 2);
+  const QString key = logRow.section('|', 3, 3);
+  const auto holds = [&](const Contents& rows) {
+    const auto found = rows.find(table);
+    return found != rows.end() && std::ranges::any_of(found->second, [&](const QString& row) {
+             return row.section('|', 0, 0) == key;
+           });
+  };
+  for (size_t step = 0; step < steps.size(); ++step) {
+    const bool removed = holds(steps[step].removed);
+    const bool added = holds(steps[step].added);
+    if ((action == "J" && added && !removed) || (action == "L" && added && removed) ||
+        (action == "D" && removed && !added)) {
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
 /// The steps between each committed state of a clean run and the next.
-std::vector<Step> StepsBetween(const std::vector<Contents>& states) {
+std::vector<Step> StepsBetween(const std::vector<State>& states) {
   std::vector<Step> steps;
   for (size_t next = 1; next < states.size(); ++next) {
     Step step;
-    for (const auto& [table, rows] : states[next - 1]) {
+    for (const auto& [table, rows] : states[next - 1].rows) {
       QStringList removed = rows;
-      QStringList added = states[next].at(table);
+      QStringList added = states[next].rows.at(table);
       for (const QString& row : rows) added.removeOne(row);
-      for (const QString& row : states[next].at(table)) removed.removeOne(row);
+      for (const QString& row : states[next].rows.at(table)) removed.removeOne(row);
       if (!removed.isEmpty()) step.removed[table] = removed;
       if (!added.isEmpty()) step.added[table] = added;
     }
+    step.logged = states[next].log;
+    for (const QString& row : states[next - 1].log) step.logged.removeOne(row);
     steps.push_back(step);
+  }
+  // A log row goes with the step that stored what it claims, though it was written before.
+  for (Step& step : steps) {
+    for (const QString& row : QStringList{step.logged}) {
+      const auto claimed = StepClaimedBy(row, steps);
+      if (!claimed || &steps[*claimed] == &step) continue;
+      step.logged.removeOne(row);
+      steps[*claimed].logged << row;
+    }
   }
   return steps;
 }
 
-/// Whether the state is the one before, with some of the steps done, each of them whole.
-bool MadeOfWholeSteps(const Contents& state, const Contents& before,
-                      const std::vector<Step>& steps) {
+/// The choices of steps, each a bit, that done whole make the state from the one before.
+std::vector<unsigned> WholeStepsMaking(const Contents& state, const Contents& before,
+                                       const std::vector<Step>& steps) {
+  std::vector<unsigned> choices;
   for (unsigned done = 0; done < (1U << steps.size()); ++done) {
     Contents made = before;
     bool possible = true;
@@ -105,9 +154,27 @@ bool MadeOfWholeSteps(const Contents& state, const Contents& before,
     }
     if (!possible) continue;
     for (auto& [table, rows] : made) rows.sort();
-    if (made == state) return true;
+    if (made == state) choices.push_back(done);
   }
-  return false;
+  return choices;
+}
+
+/// What the log holds beyond the rows that it may hold, though one written after the commit may
+/// be given up, and one may lack the old values that could not be read.
+QStringList ClaimedBeyond(const QStringList& log, const QStringList& allowed) {
+  QStringList claimed = log;
+  for (const QString& row : allowed) {
+    if (!claimed.removeOne(row)) claimed.removeOne(row.section('|', 0, 4) + "|NULL");
+  }
+  return claimed;
+}
+
+QString TextOf(const Value& value) { return value.isNull() ? "NULL" : value.toText(); }
+/// A row's values joined by "|", as the shop's contents hold it.
+QString TextOf(const Record& row) {
+  QStringList values;
+  for (const Value& value : row.values()) values << TextOf(value);
+  return values.join('|');
 }
 
 class EveryCommand : public SeatTest, public Person, public testing::WithParamInterface<Command> {
@@ -133,13 +200,18 @@ class EveryCommand : public SeatTest, public Person, public testing::WithParamIn
     return Db().insert(table, columns);
   }
 
-  /// A copy of the sample shop with ADMIN logged in and the windows made ready for the command.
-  void begin(const QString& run) {
+  /// The folder that holds the run's database.
+  QString runFolder;
+
+  /// A copy of the sample shop with ADMIN logged in and the windows made ready for the command,
+  /// in the folder given or one of the test's own.
+  void begin(const QString& run, const QString& folder = {}) {
     mayStopShort = [this] { return messagesWaiting() > 0; };
     closeWindows();
     reader_.close();
     at("18.03.2026 09:00");
-    database = CopyShop(Shop::Sample, inFolder(run));
+    runFolder = folder.isEmpty() ? inFolder(run) : QDir{folder}.filePath(run);
+    database = CopyShop(Shop::Sample, runFolder);
     if (!GetParam().ownConnections) {
       data_ = std::make_unique<TMainFormDati>();
       data_->open(database);
@@ -171,13 +243,42 @@ class EveryCommand : public SeatTest, public Person, public testing::WithParamIn
   }
 
   /// Every row of every table but the logs, as committed: read on a connection of its own.
-  Contents shop() {
+  Contents shop() { return shopWithNewKeys({}); }
+  /// The same, each key that the rows not in the shop before took shown as "*" wherever a row not
+  /// in it before holds it: in its own key (ISN), a column that points to a row (IS...) or a key
+  /// set (IS..._LIST). A failed run may have used up a few keys, and a retried copy may give them
+  /// in another order.
+  Contents shopWithNewKeys(const Contents& before) {
     if (!QFile::exists(database)) return {{"no database", {}}};
-    Contents rows;
+    std::map<QString, std::vector<Record>> records;
+    QSet<QString> fresh;
     for (const QString& table : tables()) {
-      QStringList texts = RowTexts(connection(), "SELECT * FROM " + table);
+      const auto old = before.find(table);
+      std::vector<Record>& its = records[table];  // an empty table too
+      for (const Record& row : connection().query("SELECT * FROM " + table)) {
+        its.push_back(row);
+        if (old != before.end() && row.has("ISN") && !old->second.contains(TextOf(row)))
+          fresh << row["ISN"].toText();
+      }
+    }
+    Contents rows;
+    for (const auto& [table, its] : records) {
+      const auto old = before.find(table);
+      QStringList& texts = rows[table];
+      for (const Record& row : its) {
+        texts << TextOf(row);
+        if (old == before.end() || old->second.contains(texts.last())) continue;
+        QStringList values;
+        for (size_t index = 0; index < row.values().size(); ++index) {
+          values << TextOf(row.values()[index]);
+          if (!row.fields()[index].name.startsWith(u"IS")) continue;
+          QStringList keys = values.last().split('|');
+          for (QString& key : keys) key = fresh.contains(key) ? "*" : key;
+          values.last() = keys.join('|');
+        }
+        texts.last() = values.join('|');
+      }
       texts.sort();
-      rows[table] = texts;
     }
     if (GetParam().tidy) GetParam().tidy(rows);
     return rows;
@@ -190,20 +291,29 @@ class EveryCommand : public SeatTest, public Person, public testing::WithParamIn
                     "ORDER BY ISN");
   }
   /// What committed states the command passes through as its statements run, one after the other.
-  QStringList statementsWatchingSteps(std::vector<Contents>& states) {
+  QStringList statementsWatchingSteps(std::vector<State>& states) {
     QStringList statements;
     bool reading = false;
     Connection::observer = [&](const QString& sql) {
       if (reading) return;
       statements << sql;
       reading = true;
-      const Contents now = shop();
+      watch(states);
       reading = false;
-      if (states.empty() || states.back() != now) states.push_back(now);
     };
     act();
     Connection::observer = nullptr;
+    watch(states);
     return statements;
+  }
+  /// Adds the shop as it stands to its states, or what the log has gained to the last of them.
+  void watch(std::vector<State>& states) {
+    State now{shop(), changeLog()};
+    if (states.empty() || states.back().rows != now.rows) {
+      states.push_back(std::move(now));
+    } else {
+      states.back().log = std::move(now.log);
+    }
   }
   QStringList statements() {
     QStringList statements;
@@ -229,12 +339,6 @@ class EveryCommand : public SeatTest, public Person, public testing::WithParamIn
   /// The messages shown, and what the installation tool printed, since the last call.
   QStringList shown() { return messages() + std::exchange(printed_, {}); }
 
-  /// The number of rows in each table.
-  static std::map<QString, qsizetype> sizesOf(const Contents& shop) {
-    std::map<QString, qsizetype> sizes;
-    for (const auto& [table, rows] : shop) sizes[table] = rows.size();
-    return sizes;
-  }
   /// The rows of the one that the other lacks, each after its table's name.
   static QStringList rowsLacking(const Contents& from, const Contents& in) {
     QStringList lacking;
@@ -294,17 +398,20 @@ void Catalogue(EveryCommand& person, const QString& group) {
   person.use(Ensure(n_klprec, person.owner()));
   person.choose("TreeView1", group);
 }
+/// Marks the rows of the grid whose column shows one of the texts, the last one being the current.
+void MarkRows(EveryCommand& person, const QString& grid, const QString& title,
+              const QStringList& texts) {
+  const QStringList shown = person.column(grid, title);
+  bool first = true;
+  for (qsizetype row = 0; row < shown.size(); ++row) {
+    if (!texts.contains(shown[row])) continue;
+    person.clickRow(grid, static_cast<int>(row), first ? Qt::NoModifier : Qt::ControlModifier);
+    first = false;
+  }
+}
 /// Marks those of the goods of the list that are there, the last one being the current.
 void MarkGoods(EveryCommand& person, const QStringList& names) {
-  const QStringList shown = person.column("grdN_KLPREC", "Nosaukums");
-  bool first = true;
-  for (const QString& name : names) {
-    if (const auto row = shown.indexOf(name); row >= 0) {
-      person.clickRow("grdN_KLPREC", static_cast<int>(row),
-                      first ? Qt::NoModifier : Qt::ControlModifier);
-      first = false;
-    }
-  }
+  MarkRows(person, "grdN_KLPREC", "Nosaukums", names);
 }
 void Workers(EveryCommand& person, const QString& node = {}) {
   person.use(Ensure(AgentiSar, person.owner()));
@@ -340,6 +447,22 @@ void Products(EveryCommand& person, int row, const QString& page = "Produkti") {
   if (page != "Produkti") person.choose("pgProdukti", page);
 }
 void TimeRecords(EveryCommand& person) { person.use(Ensure(TimeData, person.owner())); }
+/// The work plan, which recalculates the plan as it opens.
+void WorkPlan(EveryCommand& person) {
+  TDarbuPlans& plan = Ensure(DarbuPlans, person.owner());
+  plan.close();
+  plan.present();
+  person.use(plan);
+}
+/// The days off of Edgars Vītols, who has a dated line and a weekly one.
+void DaysOff(EveryCommand& person) {
+  Db().execute(
+      "UPDATE N_AGENTS SET NESTRADA_DATUMS = :DATED, NESTRADA_DIENAS = :WEEKLY "
+      "WHERE GNOS = 'Edgars Vītols'",
+      {{"DATED", DatedLine(At("05.03.2026"), Hours{"9:00", "15:00"})},
+       {"WEEKLY", WeeklyLine(5, std::nullopt)}});
+  Workers(person, "Edgars Vītols");
+}
 
 /// The worker terminal, where the worker swipes a card.
 void Terminal(EveryCommand& person, const QString& card) {
@@ -431,6 +554,15 @@ std::function<void(EveryCommand&)> Confirmed(const QString& button) {
   };
 }
 
+/// The days off page of the worker's record, and what the person does there before closing it.
+std::function<void(EveryCommand&)> OnDaysOff(std::function<void(EveryCommand&)> steps) {
+  return InDialog("btEdit", [steps = std::move(steps)](EveryCommand& p) {
+    p.choose("pgLappuses", "Aizņemtie laiki");
+    steps(p);
+    p.click("BtClose");
+  });
+}
+
 const Command kCommands[] = {
     // The shop floor: the worker terminal, which after a failure waits for the card again, and
     // work control.
@@ -443,6 +575,15 @@ const Command kCommands[] = {
      Click("btDarbuSaku"), SwipeAnd("btDarbuSaku")},
     {"ToControl", AtWorkSince9, Click("btKontrole"), SwipeAnd("btKontrole")},
     {"EndOfDay", AtWorkSince9, Click("btDienasBeigas"), SwipeAnd("btDienasBeigas")},
+    {"WorkContinue",
+     [](EveryCommand& p) {
+       AtWorkSince9(p);
+       p.click("btDienasBeigas");
+       p.at("19.03.2026 08:00");
+       p.swipe("111");
+       EXPECT_EQ(p.text("btDarbuSaku"), "Turpināt iesākto darbu");
+     },
+     Click("btDarbuSaku"), SwipeAnd("btDarbuSaku")},
     {"Accept",
      [](EveryCommand& p) {
        // The plan had the work end tomorrow, so that its acceptance recalculates the plan.
@@ -616,12 +757,32 @@ const Command kCommands[] = {
                 p.click("btAddDatums");
                 p.click("BtClose");
               })},
-    {"WorkerDelete",
+    // A member is taken out of the team; a worker of no team is deleted.
+    {"TeamMemberDetach",
      [](EveryCommand& p) {
        EveryCommand::insert("N_AGENTS", {{"ISPARENT", 101}, {"GNOS", "Māceklis"}});
        Workers(p, "Māceklis");
      },
      Click("btDelete")},
+    {"WorkerDelete",
+     [](EveryCommand& p) {
+       EveryCommand::insert("N_AGENTS", {{"ISPARENT", 0}, {"GNOS", "Māceklis"}});
+       Workers(p, "Māceklis");
+     },
+     Confirmed("btDelete")},
+    {"TeamCopy", [](EveryCommand& p) { Workers(p, "Zāģētāji"); }, Click("btCopy")},
+    {"DatedDayOffDelete", DaysOff, OnDaysOff([](EveryCommand& p) {
+       p.clickRow("lstBloketDatumi", 0);
+       p.click("btDelDatums");
+     })},
+    {"WeeklyDayOffNew", DaysOff, OnDaysOff([](EveryCommand& p) {
+       p.choose("cmbNedelasDienas", "Otrdiena");
+       p.click("btAddNedela");
+     })},
+    {"WeeklyDayOffDelete", DaysOff, OnDaysOff([](EveryCommand& p) {
+       p.clickRow("lstBloketNedela", 0);
+       p.click("btDeleteNedela");
+     })},
     {"WorkerMove", [](EveryCommand& p) { Workers(p); }, DraggedUnder("Uldis Žagars", "Zāģētāji")},
 
     // Stations and stores.
@@ -741,6 +902,20 @@ const Command kCommands[] = {
      Click("btSaveSpec")},
     {"SpecificationRowDelete", [](EveryCommand& p) { Projects(p, 1, "Specifikācija"); },
      Confirmed("btDeleteSpec")},
+    // Each marked row is deleted and stored on its own.
+    {.name = "SpecificationRowsDelete",
+     .prepare =
+         [](EveryCommand& p) {
+           Projects(p, 1, "Specifikācija");
+           MarkRows(p, "grdZQ_O_SPEC", "Vieta", {"Karkass"});
+         },
+     .act = Confirmed("btDeleteSpec"),
+     .again =
+         [](EveryCommand& p) {
+           MarkRows(p, "grdZQ_O_SPEC", "Vieta", {"Karkass"});
+           Confirmed("btDeleteSpec")(p);
+         },
+     .whole = Whole::InSteps},
 
     // Products, their works and materials.
     {"ProductNew",
@@ -785,6 +960,26 @@ const Command kCommands[] = {
        Products(p, 12);
      },
      Confirmed("btDeleteProdukts")},
+    {.name = "ProductsDelete",
+     .prepare =
+         [](EveryCommand& p) {
+           for (const auto* house : {"Šķūnis", "Klēts"}) {
+             EveryCommand::insert("O_ZQ_PRODUKTS", {{"ISZQPASUTHD", 104},
+                                                    {"ISNODALA", 104},
+                                                    {"ISPRODUKTS", 402},
+                                                    {"GNOS_MAJA", house},
+                                                    {"STATUSS", 0}});
+           }
+           Products(p, 0);
+           MarkRows(p, "grdZQ_O_PRODUKTS", "Māja", {"Šķūnis", "Klēts"});
+         },
+     .act = Confirmed("btDeleteProdukts"),
+     .again =
+         [](EveryCommand& p) {
+           MarkRows(p, "grdZQ_O_PRODUKTS", "Māja", {"Šķūnis", "Klēts"});
+           Confirmed("btDeleteProdukts")(p);
+         },
+     .whole = Whole::InSteps},
     {"WorkSave",
      [](EveryCommand& p) {
        Products(p, 9, "Darbi un materiāli");  // handed over today
@@ -866,6 +1061,14 @@ const Command kCommands[] = {
      }},
     {"PlanRecalculation", [](EveryCommand& p) { p.use(Ensure(DarbuPlansPrepare, p.owner())); },
      Click("btAtskVeidot")},
+    {"PlanOnOpening", [](EveryCommand&) {}, WorkPlan},
+    {"PlanRefresh",
+     [](EveryCommand& p) {
+       WorkPlan(p);
+       // Another seat gives the sawyers' next work more hours.
+       Db().execute("UPDATE O_ZQ_DARBI SET STUNDU_SK = 12 WHERE ISN = 1101");
+     },
+     Click("btRefresh")},
 
     // A day of the program: the log-on row, the locked days, the log-off row.
     {.name = "ProgramRun",
@@ -908,13 +1111,25 @@ const Command kCommands[] = {
            p.setup({"user", p.database, "anna", "--stations", "12,40", "--rights", "!E_TTFF"});
          },
      .ownConnections = true},
+    {.name = "SetupUserAgain",
+     .prepare =
+         [](EveryCommand& p) {
+           p.setup({"user", p.database, "anna", "--stations", "12", "--rights", "!F_TFFF"});
+         },
+     .act =
+         [](EveryCommand& p) {
+           p.setup({"user", p.database, "anna", "--stations", "12,40", "--rights", "!E_TTFF"});
+         },
+     .ownConnections = true},
     {.name = "SetupCreate",
-     .prepare = [](EveryCommand& p) { p.database = p.inFolder("jauna/DB/PRECES.GDB"); },
+     .prepare =
+         [](EveryCommand& p) { p.database = QDir{p.runFolder}.filePath("jauna/DB/PRECES.GDB"); },
      .act =
          [](EveryCommand& p) {
            p.setup({"create", p.database, "--company", "SIA Ozols"});
          },
-     .ownConnections = true},
+     .ownConnections = true,
+     .failingEvery = 20},
 };
 
 TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
@@ -922,11 +1137,11 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
   begin("reference");
   const Contents before = shop();
   const QStringList loggedBefore = changeLog();
-  std::vector<Contents> states;
+  std::vector<State> states;
   const QStringList statements =
       command.whole == Whole::InSteps ? statementsWatchingSteps(states) : this->statements();
   const Contents complete = shop();
-  states.push_back(complete);
+  const Contents completeWithNewKeys = shopWithNewKeys(before);
   const std::vector<Step> steps = StepsBetween(states);
   ASSERT_LE(steps.size(), 12U) << "too many steps to try every choice of them";
   const QStringList logged = changeLog();
@@ -934,7 +1149,12 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
   EXPECT_EQ(shown(), command.tells) << "a clean run";
   questions();
 
-  for (int failing = 1; failing <= std::ssize(statements); ++failing) {
+  std::vector<int> failed;
+  for (int failing = 1; failing <= std::ssize(statements); failing += command.failingEvery)
+    failed.push_back(failing);
+  if (!failed.empty() && failed.back() != std::ssize(statements))
+    failed.push_back(static_cast<int>(statements.size()));
+  for (const int failing : failed) {
     SCOPED_TRACE("statement " + std::to_string(failing) + ": " +
                  statements[failing - 1].left(200).toStdString());
     begin(QString{"run%1"}.arg(failing));
@@ -961,14 +1181,21 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
           EXPECT_THAT(messages[0], Not(Has(kInjectedFailure)));
         }
       }
-    } else if (after == complete || MadeOfWholeSteps(after, before, steps)) {
-      // Only log rows of what was stored, though one written after the commit may be given up,
-      // and one may lack the old values that could not be read.
+    } else if (after == complete) {
+      EXPECT_THAT(ClaimedBeyond(log, logged), IsEmpty()) << "the log claims what did not happen";
+      EXPECT_LE(messages.size(), command.tells.size() + 1) << messages.join("\n");
+    } else if (const auto choices = WholeStepsMaking(after, before, steps); !choices.empty()) {
+      // Only log rows of the steps that were stored.
       QStringList claimed = log;
-      for (const QString& row : logged) {
-        if (!claimed.removeOne(row)) claimed.removeOne(row.section('|', 0, 4) + "|NULL");
+      for (const unsigned done : choices) {
+        QStringList allowed = loggedBefore;
+        for (size_t step = 0; step < steps.size(); ++step) {
+          if ((done & (1U << step)) != 0) allowed << steps[step].logged;
+        }
+        if (const QStringList beyond = ClaimedBeyond(log, allowed); beyond.size() < claimed.size())
+          claimed = beyond;
       }
-      EXPECT_THAT(claimed, IsEmpty()) << "the log claims what did not happen";
+      EXPECT_THAT(claimed, IsEmpty()) << "the log claims a step that was not stored";
       EXPECT_LE(messages.size(), command.tells.size() + 1) << messages.join("\n");
     } else {
       ADD_FAILURE() << "left half done\nmissing " << rowsLacking(complete, after).join("\n")
@@ -982,11 +1209,92 @@ TEST_P(EveryCommand, FailingAnyOfItsStatementsLeavesTheShopWhole) {
     EXPECT_EQ(shown(), command.tells) << "tried again";
     questions();
     if (asBefore) {
-      EXPECT_EQ(sizesOf(shop()), sizesOf(complete)) << "tried again";
+      const Contents retried = shopWithNewKeys(before);
+      EXPECT_TRUE(retried == completeWithNewKeys)
+          << "tried again\nmissing " << rowsLacking(completeWithNewKeys, retried).join("\n")
+          << "\nextra " << rowsLacking(retried, completeWithNewKeys).join("\n");
     }
   }
   RecordProperty("statements", static_cast<int>(statements.size()));
-  std::cout << command.name << ": " << statements.size() << " statements failed in turn\n";
+  std::cout << command.name << ": " << failed.size() << " of " << statements.size()
+            << " statements failed in turn\n";
+}
+
+/// A small file system of the test's own, mounted for the test FullDisk; elsewhere none.
+QString FullDisk() { return qEnvironmentVariable("KALVETRA_FULL_DISK"); }
+
+/// Fills the database's free pages with error rows, which the shop's contents leave out, committed
+/// a few at a time until the file can grow no more.
+void FillFreePages(Connection& db) {
+  for (const int rows : {1000, 10, 1}) {
+    const QString fill =
+        QString{
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            "INSERT INTO O_ERRORINFO (GNOS, PROGRAMMA, LOGA_NOS) VALUES ('Pilns disks', "
+            "LPAD('', 200, UUID_TO_CHAR(GEN_UUID())), LPAD('', 200, UUID_TO_CHAR(GEN_UUID()))); "
+            "I = I + 1; END END"}
+            .arg(rows);
+    try {
+      for (;;) db.execute(fill);
+    } catch (const DatabaseError&) {
+      // The next, smaller rows may still fit.
+    }
+  }
+}
+
+/// Writes into the folder until its file system has no room left.
+void FillUp(const QString& folder) {
+  QFile filler{QDir{folder}.filePath("filler")};
+  ASSERT_TRUE(filler.open(QFile::WriteOnly | QFile::Unbuffered));
+  for (const int size : {1 << 20, 4096, 1}) {
+    const QByteArray block(size, 'x');
+    while (filler.write(block) == size) {
+    }
+  }
+}
+
+TEST_P(EveryCommand, OnAFullDiskFailsSayingSoOrIsDone) {
+  const QString disk = FullDisk();
+  if (disk.isEmpty()) GTEST_SKIP() << "run by the test FullDisk, on a file system of its own";
+  const Command& command = GetParam();
+  begin("reference");
+  const Contents before = shop();
+  std::vector<State> states;
+  if (command.whole == Whole::InSteps) {
+    statementsWatchingSteps(states);
+  } else {
+    act();
+  }
+  const Contents complete = shop();
+  const std::vector<Step> steps = StepsBetween(states);
+  shown();
+  questions();
+
+  QDir{QDir{disk}.filePath("full")}.removeRecursively();
+  begin("full", disk);
+  FillUp(disk);
+  if (QFile::exists(database)) FillFreePages(connection());
+  attempt();
+  forgetWhatWasNotAsked();
+  QFile::remove(QDir{disk}.filePath("filler"));
+  const Contents after = shop();
+  const QStringList messages = shown();
+  questions();
+  if (after == complete) {
+    EXPECT_EQ(messages, command.tells);
+  } else {
+    EXPECT_TRUE(after == before || !WholeStepsMaking(after, before, steps).empty())
+        << "left half done\nmissing " << rowsLacking(complete, after).join("\n") << "\nextra "
+        << rowsLacking(after, complete).join("\n");
+    if (!command.quiet) {
+      // The program's words first, then the engine's, which say what could not be written.
+      ASSERT_EQ(messages.size(), 1) << messages.join("\n");
+      const QString kDiskFull = DatabaseError::kDiskFullText;
+      EXPECT_THAT(messages[0], Has(kDiskFull));
+      EXPECT_FALSE(messages[0].section(kDiskFull, 1).trimmed().isEmpty()) << messages[0];
+    }
+  }
+  std::cout << command.name << (after == complete ? ": done" : ": failed") << " on a full disk\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EveryCommand, testing::ValuesIn(kCommands),

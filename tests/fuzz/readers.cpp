@@ -11,12 +11,14 @@
 #include "calendar/non_working_periods.h"
 #include "calendar/shop_hours.h"
 #include "clients/client_list_query.h"
+#include "clients/ui/client_list.h"
 #include "common/key_set.h"
 #include "common/main_form_dati.h"
 #include "common/picture_list.h"
 #include "common/rights.h"
 #include "common/ui/grid_setup.h"
 #include "common/ui/record_editor.h"
+#include "dialogs/ui/brow_field_sel.h"
 #include "export/excel_export.h"
 #include "planning/working_days.h"
 #include "platform/base/color.h"
@@ -135,18 +137,72 @@ void ReadKeySet(const QString& text) {
   SwapWorks(rows, 0, static_cast<int>(rows.size()) - 1);
 }
 
+/// Where the rights text holds the code's entry by the plain rule: the first place, anywhere in
+/// the text, where the code stands followed by "_"; the flags follow.
+qsizetype PlainEntry(const std::u16string& text, const QString& code) {
+  const std::u16string wanted = code.toStdU16String() + u'_';
+  const auto found = std::search(text.begin(), text.end(), wanted.begin(), wanted.end());
+  if (found == text.end()) return -1;
+  return (found - text.begin()) + std::ssize(wanted);
+}
+
+/// The rights rule told plainly, to hold the program's answer against.
+bool PlainRight(const TMainFormDati& data, const QString& code, qsizetype entry, Right kind) {
+  const bool administrator = data.UserName == "ADMIN";
+  if (administrator && QStringList{"78", "98", "!<", "!W", "!]", "!1"}.contains(code)) return false;
+  const RightFlags& flags = data.UserRightFlags;
+  switch (kind) {
+    case Right::DRIKST_BLACK: return flags.DRIKST_BLACK;
+    case Right::LAUTATBL: return flags.LAUTATBL;
+    case Right::LAUTFREECENA: return flags.LAUTFREECENA;
+    case Right::NELABOIEPCENU: return flags.NELABOIEPCENU;
+    case Right::NERADITIEPCENU: return flags.NERADITIEPCENU;
+    case Right::VARZEMMINCEN: return flags.VARZEMMINCEN;
+    case Right::TIKAILIETOTAJAKL: return flags.TIKAILIETOTAJAKL;
+    case Right::LAUTFREECENAPAKALP: return flags.LAUTFREECENAPAKALP;
+    default: break;
+  }
+  if (administrator) return true;
+  const QString& text = data.UserRightsText;
+  const qsizetype flag = entry + static_cast<qsizetype>(kind);
+  return entry >= 0 && flag < text.size() && text[flag] == u'T';
+}
+
 void ReadRights(const QString& text) {
   TMainFormDati& data = TheData();
   data.UserRightsText = text;
   data.ForbiddenPriceList = text;
-  data.UserName = "ANNA";
-  // The main window asks for each of its entries' codes.
-  QStringList codes{"78", "98", "", "_", "T"};
+  // The flags come from the text too, so that each kind meets both answers.
+  const auto marks = static_cast<unsigned>(text.count(u'T'));
+  RightFlags& flags = data.UserRightFlags;
+  unsigned bit = 0;
+  for (bool RightFlags::*flag :
+       {&RightFlags::DRIKST_BLACK, &RightFlags::LAUTATBL, &RightFlags::LAUTFREECENA,
+        &RightFlags::NELABOIEPCENU, &RightFlags::NERADITIEPCENU, &RightFlags::VARZEMMINCEN,
+        &RightFlags::TIKAILIETOTAJAKL, &RightFlags::LAUTFREECENAPAKALP}) {
+    flags.*flag = ((marks >> bit++) & 1U) != 0;
+  }
+  // The main window asks for each of its entries' codes; the codes found in the text are asked
+  // too, and the text's own beginning.
+  QStringList codes{"78", "98", "", "_", "T", text.left(2), text.left(text.indexOf('_'))};
   for (char16_t second = u'0'; second <= u']'; ++second) codes << QString{u'!'} + QChar{second};
-  for (const QString& code : codes) {
-    HasAnyRight(code);
-    for (const Right right : {Right::Open, Right::Edit, Right::Add, Right::Delete}) {
-      CheckUserRight(code, right);
+  for (qsizetype bar = 0; (bar = text.indexOf('_', bar)) >= 0 && codes.size() < 70; ++bar) {
+    codes << text.mid(std::max<qsizetype>(bar - 2, 0), std::min<qsizetype>(bar, 2));
+  }
+  std::vector<qsizetype> entries;
+  const std::u16string plain = text.toStdU16String();
+  for (const QString& code : codes) entries.push_back(PlainEntry(plain, code));
+  for (const char* user : {"ANNA", "ADMIN"}) {
+    data.UserName = user;
+    for (qsizetype index = 0; index < codes.size(); ++index) {
+      const QString& code = codes[index];
+      const qsizetype entry = entries[static_cast<size_t>(index)];
+      HasAnyRight(code);
+      for (int kind = 0; kind <= static_cast<int>(Right::LAUTFREECENAPAKALP); ++kind) {
+        const auto right = static_cast<Right>(kind);
+        Expect(CheckUserRight(code, right) == PlainRight(data, code, entry, right),
+               "a right is answered by the rule");
+      }
     }
   }
   for (int level = 0; level <= 17; ++level) IsPriceLevelForbidden(level);
@@ -155,7 +211,9 @@ void ReadRights(const QString& text) {
 void ReadPictureList(const QString& text) {
   const QStringList paths = ParsePictureList(text);
   for (const QString& path : paths) Expect(!path.contains('|'), "a path holds no bar");
-  ParsePictureList(PictureListText(paths));
+  const QString written = PictureListText(paths);
+  Expect(ParsePictureList(written) == paths, "a picture list reads back");
+  Expect(PictureListText(ParsePictureList(written)) == written, "a written list is written again");
 }
 
 void ReadAttachedFiles(const QString& text) {
@@ -228,13 +286,45 @@ void ReadSortOrder(const QString& text) {
   Expect(client.isEmpty() || ClientSortColumns().contains(client), "clients by their own orders");
 }
 
-void ReadColumnChoice(const QString& text) {
-  // The client list shows a column when the stored choice holds its field framed by bars.
-  int shown = 0;
-  for (const char* field : {"TELEFONS", "FAKSS", "E_KLIENTS"}) {
-    shown += text.contains('|' + QString{field} + '|') ? 1 : 0;
+/// The fields of the client list's columns that are shown.
+QStringList ShownFields(const QWidget& list) {
+  const auto& grid = *list.findChild<Grid*>("grdSaraksts");
+  QStringList shown;
+  const std::vector<GridColumn> columns = grid.columns();
+  for (int index = 0; index < std::ssize(columns); ++index) {
+    if (!grid.isColumnHidden(index)) shown << columns[static_cast<size_t>(index)].field;
   }
-  Expect(shown <= 3, "a choice shows only the list's columns");
+  return shown;
+}
+
+/// The choice that the column chooser writes when it is opened on the list and closed again.
+QString ChosenAgain(Tn_klientSaraksts& list) {
+  TBrowFieldSel chooser{&list};
+  chooser.RegistrySubkey = "\\Klienti";
+  chooser.RegistryValueName = "SelLaukuRinda";
+  chooser.TargetGrid = list.findChild<Grid*>("grdSaraksts");
+  chooser.present();
+  chooser.close();
+  return Settings{"Klienti"}.text("SelLaukuRinda");
+}
+
+void ReadColumnChoice(const QString& text) {
+  TheData();
+  TheLists();
+  Settings{"Klienti"}.setText("SelLaukuRinda", text);
+  Tn_klientSaraksts list{nullptr};
+  // The first two columns always show; another when the choice holds its field framed by bars.
+  const std::vector<GridColumn> columns = list.findChild<Grid*>("grdSaraksts")->columns();
+  QStringList expected;
+  for (size_t index = 0; index < columns.size(); ++index) {
+    const QString& field = columns[index].field;
+    if (index < 2 || text.contains('|' + field + '|')) expected << field;
+  }
+  Expect(ShownFields(list) == expected, "a choice shows the columns that it holds");
+  const QString written = ChosenAgain(list);
+  Tn_klientSaraksts again{nullptr};
+  Expect(ShownFields(again) == expected, "a choice written again shows the same columns");
+  Expect(ChosenAgain(again) == written, "a written choice reads back");
 }
 
 void ReadSettingsNumbers(const QString& text) {

@@ -16,10 +16,11 @@ void GoodsRecordPage::wireHandlers() {
             {ARTIKULS2, &GoodsRecordPage::ARTIKULS2Exit},
             {PARDCENA1, &GoodsRecordPage::PARDCENA1Exit},
             {shPard1BEZ, &GoodsRecordPage::shPard1BEZExit}};
-  for (const auto& [edit, exit] : exits_) {
+  for (const EditExit& each : exits_) {
     // Qt tells of an edit that was left only when its text changed; these run at every leaving
     // (eventFilter), and when a save takes the input of the box that still has the focus.
-    on(edit, &QLineEdit::editingFinished, [this, edit, exit] {
+    QLineEdit* const edit = each.first;
+    on(edit, &QLineEdit::editingFinished, [this, edit, exit = each.second] {
       if (edit->hasFocus()) (this->*exit)();
     });
     edit->installEventFilter(this);

@@ -79,6 +79,13 @@ void Connection::close() {
   lost_ = false;
 }
 
+void Connection::drop() {
+  Q_ASSERT(!inUnitOfWork());
+  reading_.reset();
+  attachment_->drop();
+  close();
+}
+
 int Connection::execute(const QString& sql, const Params& params) {
   const StatementPtr statement = run(sql, params).statement;
   statement->closeCursor();

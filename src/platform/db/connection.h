@@ -41,6 +41,8 @@ class Connection {
   /// Makes a new, empty database and opens it. Fails when the file exists.
   void create(const QString& path, const Account& account, Encoding encoding = Encoding::Utf8);
   void close();
+  /// Deletes the open database and closes; no other connection may have it open.
+  void drop();
 
   bool isOpen() const { return attachment_ != nullptr; }
   const QString& path() const { return path_; }

@@ -13,6 +13,8 @@ class DatabaseError : public Error {
     /// A foreign key refused the change.
     InUse,
     ConnectionLost,
+    /// The file system of the database has no room for what the engine writes.
+    DiskFull,
   };
 
   explicit DatabaseError(const QString& serverText, Cause cause = Cause::Other)
@@ -24,11 +26,14 @@ class DatabaseError : public Error {
   static constexpr auto kConflictText =
       "Šos datus tieši tagad maina cits lietotājs, mēģiniet vēlreiz !!!";
   static constexpr auto kLostText = "Savienojums ar datu bāzes serveri ir pārtrūcis !!!";
+  static constexpr auto kDiskFullText = "Diskā nav vietas datu bāzes ierakstīšanai !!!";
 
  private:
   static QString TextFor(Cause cause, const QString& serverText) {
     if (cause == Cause::Conflict) return kConflictText;
     if (cause == Cause::ConnectionLost) return kLostText;
+    // The engine's words say which file and which write; whoever mends the disk needs them.
+    if (cause == Cause::DiskFull) return QString{kDiskFullText} + "\n\n" + serverText;
     return serverText;
   }
 

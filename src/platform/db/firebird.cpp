@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "platform/db/database_error.h"
 
@@ -19,6 +20,7 @@ DatabaseError::Cause CauseOf(const Status& status) {
   using enum DatabaseError::Cause;
   if (holdsAny({isc_lock_conflict, isc_deadlock, isc_update_conflict})) return Conflict;
   if (holdsAny({isc_foreign_key})) return InUse;
+  if (status.holdsSystemError(ENOSPC) || status.holdsSystemError(EDQUOT)) return DiskFull;
   if (holdsAny({isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
                 isc_shutdown, isc_att_shutdown})) {
     return ConnectionLost;
@@ -47,9 +49,15 @@ class ConnectionParameters {
 }  // namespace
 
 bool Status::holds(ISC_STATUS code) const {
+  return holdsItem({isc_arg_gds, isc_arg_warning}, code);
+}
+
+bool Status::holdsSystemError(int error) const { return holdsItem({isc_arg_unix}, error); }
+
+bool Status::holdsItem(std::initializer_list<ISC_STATUS> kinds, ISC_STATUS code) const {
   for (const ISC_STATUS* item = codes_; *item != isc_arg_end;
        item += *item == isc_arg_cstring ? 3 : 2) {
-    if ((item[0] == isc_arg_gds || item[0] == isc_arg_warning) && item[1] == code) return true;
+    if (item[1] == code && std::ranges::find(kinds, item[0]) != kinds.end()) return true;
   }
   return false;
 }
@@ -86,7 +94,15 @@ Attachment::Attachment(const QString& path, const Account& account, Encoding enc
   status.check();
 }
 
-Attachment::~Attachment() { isc_detach_database(Status{}, &handle_); }
+Attachment::~Attachment() {
+  if (handle_) isc_detach_database(Status{}, &handle_);
+}
+
+void Attachment::drop() {
+  Status status;
+  isc_drop_database(status, &handle_);
+  status.check();
+}
 
 Transaction::Transaction(std::shared_ptr<Attachment> attachment, Access access)
     : attachment_(std::move(attachment)) {

@@ -5,6 +5,7 @@
 #include <ibase.h>
 
 #include <QByteArray>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/base/encoding.h"
@@ -22,10 +23,15 @@ class Status {
   bool failed() const { return codes_[0] == isc_arg_gds && codes_[1] != 0; }
   /// Whether the code stands among the errors or the warnings.
   bool holds(ISC_STATUS code) const;
+  /// Whether the system's error, behind an error of the engine, is this one.
+  bool holdsSystemError(int error) const;
   /// Throws a DatabaseError when the call failed.
   void check() const;
 
  private:
+  /// Whether an item of one of the kinds holds the code.
+  bool holdsItem(std::initializer_list<ISC_STATUS> kinds, ISC_STATUS code) const;
+
   ISC_STATUS_ARRAY codes_{};
 };
 
@@ -37,6 +43,9 @@ class Attachment {
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
   ~Attachment();
+
+  /// Deletes the database, which no other attachment may have open; the handle is then gone.
+  void drop();
 
   isc_db_handle* handle() { return &handle_; }
   Encoding encoding() const { return encoding_; }
