@@ -5,6 +5,7 @@
 
 #include "common/lookup.h"
 #include "common/main_form_dati.h"
+#include "platform/base/encoding.h"
 #include "platform/data/dataset.h"
 
 Key CopyRow(const QString& table, Key source, const Params& changes) {
@@ -38,10 +39,5 @@ QString CopyText(const QString& table, const QString& column, const QString& sou
 
 QString CopyText(int width, const QString& source) {
   const QString suffix = "-KOPIJA";
-  // The column counts characters, and one outside the basic plane takes two UTF-16 units.
-  qsizetype end = 0;
-  for (qsizetype kept = 0; kept < width - suffix.size() && end < source.size(); ++kept) {
-    end += source[end].isHighSurrogate() && end + 1 < source.size() ? 2 : 1;
-  }
-  return source.left(end) + suffix;
+  return LeftCharacters(source, width - suffix.size()) + suffix;
 }

@@ -5,6 +5,7 @@
 
 #include "common/error_log.h"
 #include "common/main_form_dati.h"
+#include "platform/base/encoding.h"
 #include "platform/base/numbers.h"
 #include "platform/report/sheet_file.h"
 #include "platform/seat/files.h"
@@ -93,7 +94,7 @@ bool TExcelExport::InsertLine() {
     if (IsNumeric(columns_[column].type)) {
       file_->number(row, at, numbers[column]);
     } else if (const QString text = values.value(columns_[column].name); !text.isEmpty()) {
-      file_->text(row, at, text.left(kLongestText));
+      file_->text(row, at, LeftCharacters(text, kLongestText));
     }
   }
   return true;

@@ -1,6 +1,7 @@
 #include "fuzz/readers.h"
 
 #include <QDir>
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,8 +21,10 @@
 #include "common/ui/record_editor.h"
 #include "dialogs/ui/brow_field_sel.h"
 #include "export/excel_export.h"
+#include "fuzz/sheet_cells.h"
 #include "planning/working_days.h"
 #include "platform/base/color.h"
+#include "platform/base/encoding.h"
 #include "platform/base/error.h"
 #include "platform/base/numbers.h"
 #include "platform/data/dataset.h"
@@ -373,33 +376,63 @@ void ReadPasted(const QString& text) {
 }
 
 /// The first line holds the column names, separated by tabs; each later line a row of values.
-/// A name that begins with a digit makes a number column.
+/// A name that begins with a digit makes a number column. The file then reads back: each name
+/// as its column's heading, each text of a text column cut to 255 characters, each number, and
+/// nothing else.
 void ReadSheet(const QString& text) {
   TheData();
   static const QTemporaryDir folder;
+  const QString path = QDir{folder.path()}.filePath("fuzz.xlsx");
   QStringList lines = text.split('\n');
   const QStringList names = lines.takeFirst().split('\t');
   SheetName(names.first());
-  ExcelColumnName(names.first());
-  TExcelExport file{QDir{folder.path()}.filePath("fuzz.xlsx")};
+  std::map<std::pair<int, int>, SheetCell> expected;
+  TExcelExport file{path};
   std::vector<int> types;
-  for (const QString& name : names) {
+  for (int column = 0; const QString& name : names) {
     types.push_back(!name.isEmpty() && name[0].isDigit() ? kExcelFloat : kExcelText);
     file.AddColumn(name, types.back());
+    if (const QString heading = ExcelColumnName(name); !heading.isEmpty()) {
+      expected[{0, column}] = {heading};
+    }
+    ++column;
   }
-  for (const QString& line : lines) {
+  for (int row = 1; const QString& line : lines) {
     const QStringList values = line.split('\t');
+    QHash<QString, QString> set;  // by the column's heading, as the file keeps them
     for (qsizetype column = 0; column < std::min(values.size(), names.size()); ++column) {
       const QString& value = values[column];
       if (types[static_cast<size_t>(column)] == kExcelText || value.trimmed().isEmpty() ||
           ParseNumber(value.trimmed())) {
         file.SetValue(names[column], value);
+        set.insert(ExcelColumnName(names[column]), value);
       }
     }
     Expect(file.InsertLine(), "a line of known columns and numbers is written");
+    for (int column = 0; column < static_cast<int>(names.size()); ++column) {
+      const QString value = set.value(ExcelColumnName(names[column]));
+      if (types[static_cast<size_t>(column)] == kExcelFloat) {
+        const double number = value.trimmed().isEmpty() ? 0 : *ParseNumber(value.trimmed());
+        expected[{row, column}] = {QString::asprintf("%.16G", number), true};
+      } else if (!value.isEmpty()) {
+        expected[{row, column}] = {LeftCharacters(value, 255)};
+      }
+    }
+    ++row;
   }
   file.Close();
   Expect(!file.failed(), "the sheet is written");
+  const auto cells = ReadSheetCells(path);
+  Expect(cells.has_value(), "the sheet's file reads back");
+  Expect(cells->size() == expected.size(), "the sheet holds the cells written");
+  for (const auto& [place, cell] : *cells) {
+    const auto wanted = expected.find(place);
+    Expect(wanted != expected.end(), "a cell stands where one was written");
+    // The longest texts are cut to what a cell holds.
+    const bool cut = !cell.isNumber && wanted->second.text.size() > 4096 &&
+                     wanted->second.text.startsWith(cell.text);
+    Expect(cell == wanted->second || cut, "a cell reads back as it was written");
+  }
 }
 
 constexpr Reader kReaders[] = {

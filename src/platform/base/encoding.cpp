@@ -64,3 +64,11 @@ QString Storable(const QString& text, Encoding encoding) {
 QString DecodeUnknown(QByteArrayView bytes) {
   return Decode(bytes, bytes.isValidUtf8() ? Encoding::Utf8 : Encoding::Win1257);
 }
+
+QString LeftCharacters(const QString& text, qsizetype characters) {
+  qsizetype end = 0;
+  for (qsizetype kept = 0; kept < characters && end < text.size(); ++kept) {
+    end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+  }
+  return text.left(end);
+}

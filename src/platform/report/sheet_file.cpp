@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
+#include "platform/base/encoding.h"
 #include "platform/base/error.h"
 #include "platform/seat/files.h"
 
@@ -12,6 +14,44 @@ namespace {
 
 constexpr int kLongestSheetName = 31;
 constexpr qint64 kCopied = 1 << 20;
+
+/// The characters that a cell holds.
+constexpr qsizetype kLongestCell = 32767;
+
+/// Whether the text holds at the place what a spreadsheet reads as one UTF-16 unit: "_x0041_".
+bool IsEscapeAt(const QString& text, qsizetype at) {
+  if (at + 7 > text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_') {
+    return false;
+  }
+  const auto hex = [](QChar unit) {
+    return (unit >= '0' && unit <= '9') || QStringLiteral("abcdefABCDEF").contains(unit);
+  };
+  return std::all_of(text.begin() + at + 2, text.begin() + at + 6, hex);
+}
+
+/// A text as a cell keeps it. A spreadsheet reads "_x" and four hex digits and "_" as the unit
+/// they name, so such a text in the data is written with its "_" so escaped, as are the units
+/// that the file's XML cannot carry and the control characters; it is cut between characters to
+/// what a cell holds.
+QByteArray CellText(const QString& text) {
+  QString cell;
+  qsizetype length = 0;
+  for (qsizetype at = 0; at < text.size();) {
+    const char16_t unit = text[at].unicode();
+    const bool pair =
+        text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    const bool escaped = (unit < 0x20 && unit != '\t' && unit != '\n') || unit == 0xFFFE ||
+                         unit == 0xFFFF || IsEscapeAt(text, at);
+    const QString piece =
+        escaped ? "_x" + QString::number(unit, 16).toUpper().rightJustified(4, '0') + '_'
+                : text.mid(at, pair ? 2 : 1);
+    if (length + (escaped ? piece.size() : 1) > kLongestCell) break;
+    length += escaped ? piece.size() : 1;
+    cell += piece;
+    at += pair ? 2 : 1;
+  }
+  return cell.toUtf8();
+}
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
   throw Error{"Failu " + path + " nevar ierakstīt: " + reason};
@@ -21,7 +61,7 @@ constexpr qint64 kCopied = 1 << 20;
 
 QString SheetName(const QString& name) {
   static const QRegularExpression kRefused{R"([\[\]:*?/\\])"};
-  QString sheet = QString{name}.replace(kRefused, "_").left(kLongestSheetName);
+  QString sheet = LeftCharacters(QString{name}.replace(kRefused, "_"), kLongestSheetName);
   while (sheet.startsWith('\'')) sheet.remove(0, 1);
   while (sheet.endsWith('\'')) sheet.chop(1);
   return sheet.isEmpty() ? "Sheet1" : sheet;
@@ -52,7 +92,7 @@ SheetFile::~SheetFile() {
 void SheetFile::text(int row, int column, const QString& text) {
   if (!sheet_) return;
   worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                         text.toUtf8().constData(), nullptr);
+                         CellText(text).constData(), nullptr);
 }
 
 void SheetFile::number(int row, int column, double number) {
