@@ -15,10 +15,14 @@ namespace {
 /// A path with a server's name before it does not begin like one of this machine.
 bool IsLocal(const QString& path) { return QDir::isAbsolutePath(path); }
 
-void Create(const QString& path, Encoding encoding, std::initializer_list<const char*> scripts) {
+/// Makes the database and runs the scripts in it; `made` tells, after a failure too, whether the
+/// database was made.
+void Create(const QString& path, Encoding encoding, std::initializer_list<const char*> scripts,
+            bool* made = nullptr) {
   if (IsLocal(path)) QFileInfo{path}.dir().mkpath(".");
   Connection db;
   db.create(path, MainFormDati->ServerAccount, encoding);
+  if (made) *made = true;
   if (encoding == Encoding::Utf8) RunScript(db, "latvian_order");
   for (const auto* script : scripts) RunScript(db, script);
 }
@@ -55,9 +59,13 @@ void CreateShopDatabase(const QString& path, Encoding encoding, const std::funct
   const QString second = PrecesFreePathOf(path);
   if (!Exists(second)) Create(second, encoding, {"second_database"});
 
+  // Only what this call made goes again: another's database of the same name, made meanwhile,
+  // stays.
+  bool made = false;
   try {
     Create(path, encoding,
-           {"schema_system", "schema_lists", "schema_production", "schema_stock", "schema_keys"});
+           {"schema_system", "schema_lists", "schema_production", "schema_stock", "schema_keys"},
+           &made);
     {
       Connection db;
       db.open(path, MainFormDati->ServerAccount);
@@ -68,7 +76,7 @@ void CreateShopDatabase(const QString& path, Encoding encoding, const std::funct
     RunScript(Db(), "starting_rows");
     if (fill) fill();
   } catch (const Error&) {
-    DropHalfMade(path);
+    if (made) DropHalfMade(path);
     throw;
   }
 }
