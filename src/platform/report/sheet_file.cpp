@@ -18,11 +18,10 @@ constexpr qint64 kCopied = 1 << 20;
 /// The characters that a cell holds.
 constexpr qsizetype kLongestCell = 32767;
 
-/// Whether the text holds at the place what a spreadsheet reads as one UTF-16 unit: "_x0041_".
-bool IsEscapeAt(const QString& text, qsizetype at) {
-  if (at + 7 > text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_') {
-    return false;
-  }
+/// Whether a spreadsheet could read the text at the place as an escaped unit: "_x0041_" is "A".
+/// The "_" that ends it may be the first of an escape that comes next, so "_x0041" counts too.
+bool StartsEscape(const QString& text, qsizetype at) {
+  if (at + 6 > text.size() || text[at] != '_' || text[at + 1] != 'x') return false;
   const auto hex = [](QChar unit) {
     return (unit >= '0' && unit <= '9') || QStringLiteral("abcdefABCDEF").contains(unit);
   };
@@ -41,7 +40,7 @@ QByteArray CellText(const QString& text) {
     const bool pair =
         text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
     const bool escaped = (unit < 0x20 && unit != '\t' && unit != '\n') || unit == 0xFFFE ||
-                         unit == 0xFFFF || IsEscapeAt(text, at);
+                         unit == 0xFFFF || StartsEscape(text, at);
     const QString piece =
         escaped ? "_x" + QString::number(unit, 16).toUpper().rightJustified(4, '0') + '_'
                 : text.mid(at, pair ? 2 : 1);
